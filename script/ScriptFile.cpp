@@ -1,0 +1,100 @@
+#include "ScriptFile.h"
+
+#include "AppError.h"
+#include "SpawnLines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringEncoder>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringEncoder scriptEncoder()
+{
+#ifdef Q_OS_WIN
+    return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+#else
+    // The code page the game's clients render for this tool's Russian-speaking users.
+    return QStringEncoder("windows-1251", QStringConverter::Flag::Stateless);
+#endif
+}
+
+bool encodes(QStringView text)
+{
+    QStringEncoder encoder = scriptEncoder();
+    (void)encoder.encode(text);
+    return encoder.isValid() && !encoder.hasError();
+}
+
+} // namespace
+
+QString scriptCodePageName()
+{
+#ifdef Q_OS_WIN
+    return u"windows-%1"_s.arg(GetACP());
+#else
+    return u"windows-1251"_s;
+#endif
+}
+
+QString unencodableCharacters(const QStringList& lines)
+{
+    const QString text = lines.join(QChar(u'\n'));
+    if (encodes(text))
+        return {};
+
+    // Slow path, only when something is wrong: test each distinct character on its own.
+    QString found;
+    QSet<char32_t> seen;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const QStringView character = QStringView(text).sliced(i, length);
+        const char32_t codePoint =
+            length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (!seen.contains(codePoint)) {
+            seen.insert(codePoint);
+            if (!encodes(character))
+                found += character;
+        }
+        i += length;
+    }
+    return found;
+}
+
+QByteArray encodeScript(const QStringList& lines)
+{
+    QStringEncoder encoder = scriptEncoder();
+    return encoder.encode(textForm(lines));
+}
+
+QString targetFileName(const QString& confirmedName)
+{
+    if (confirmedName.endsWith(u".pwn"_s, Qt::CaseInsensitive))
+        return confirmedName;
+    return confirmedName + u".pwn"_s;
+}
+
+void saveScript(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = encodeScript(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        throw AppError(u"Cannot create file \"%1\". %2"_s.arg(fullPath, file.errorString()));
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        throw AppError(u"Stream write error"_s);
+    }
+}

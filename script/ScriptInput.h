@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+enum class GameMode
+{
+    Deathmatch,
+    TeamMatch
+};
+
+// The main window's values that generation reads, gathered once so that the script writer
+// needs no widget. Texts are taken exactly as typed; a flag says whether its check box is
+// checked, whatever its field's enabled state.
+struct ScriptInput
+{
+    QString NomeGM;
+    GameMode mode = GameMode::Deathmatch;
+    bool Show_Radar = false;
+    bool Show_Name = false;
+
+    bool FC_Chat_Check = false;
+    QString FC_Chat;
+    quint32 chatColor = 0; // the colour held by the chat colour dialog
+    bool FC_Screen_Check = false;
+    QString FC_Screen;
+    QString FC_Screen_Time;
+    bool FC_Money_Check = false;
+    QString FC_Money;
+
+    QString Camera_X;
+    QString Camera_Y;
+    QString Camera_Z;
+    QString Player_X;
+    QString Player_Y;
+    QString Player_Z;
+    QString Player_R;
+    bool Interior_ID_Check = false;
+    QString Interior_ID;
+
+    bool Kill_Money_Check = false;
+    QString Kill_Money;
+    bool Kill_Score_Check = false;
+    QString Kill_Score;
+
+    // Read in team-match mode only.
+    bool TKill_Money_Check = false;
+    QString TKill_Money;
+    bool TKill_Score_Check = false;
+    QString TKill_Score;
+};

@@ -1,0 +1,162 @@
+#include "ScriptWriter.h"
+
+#include "ColorLiteral.h"
+#include "ScriptFile.h"
+#include "TeamSections.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRule = u"//"_s + QString(78, u'-');
+
+// The name in the header comment, upper-cased character by character so that Cyrillic
+// becomes capitals too and the length never changes.
+QString upperCased(const QString& name)
+{
+    QString upper = name;
+    for (QChar& c : upper)
+        c = c.toUpper();
+    return upper;
+}
+
+bool isTeamMatch(const ScriptInput& input)
+{
+    return input.mode == GameMode::TeamMatch;
+}
+
+// The first `count` lines of `list`, each after four blanks.
+void appendIndented(QStringList& out, const QStringList& list, qint32 count)
+{
+    const qsizetype n = qMin<qsizetype>(qMax(count, 0), list.size());
+    for (qsizetype i = 0; i < n; ++i)
+        out << u"    "_s + list.at(i);
+}
+
+std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const SpawnData& spawn)
+{
+    const QString noSpawnpoints = u"You must insert at least one spawnpoint for players"_s;
+    if (input.NomeGM.isEmpty())
+        return u"You must insert a name for the gamemode"_s;
+    if (input.mode == GameMode::Deathmatch && spawn.Classi_Count == 0)
+        return noSpawnpoints;
+    if (isTeamMatch(input) && !spawn.teamsComplete())
+        return noSpawnpoints;
+    for (const QString* coordinate :
+         {&input.Camera_X, &input.Camera_Y, &input.Camera_Z, &input.Player_X, &input.Player_Y,
+          &input.Player_Z, &input.Player_R}) {
+        if (coordinate->isEmpty())
+            return u"You must insert coordinates for classes selection"_s;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
+{
+    if (auto failed = firstFailedInputCheck(input, spawn))
+        return failed;
+    const QString unencodable = unencodableCharacters(buildScript(input, spawn));
+    if (!unencodable.isEmpty()) {
+        return u"The script is written in the code page %1, which cannot hold these characters: %2"_s
+            .arg(scriptCodePageName(), unencodable);
+    }
+    return std::nullopt;
+}
+
+QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
+{
+    const bool teams = isTeamMatch(in) && spawn.teamsComplete();
+    QStringList out;
+
+    out << kRule;
+    out << u"// "_s + upperCased(in.NomeGM);
+    out << u"//"_s;
+    out << u"// This gamemode is created by Vantrelo 0.1"_s;
+    out << kRule;
+    out << u"#include <a_samp>"_s;
+    out << QString();
+    if (teams)
+        TeamSections::appendDefinitions(out, spawn);
+    out << QString();
+    out << u"main()"_s;
+    out << u"{"_s;
+    out << u"    print(\"Loaded "_s + in.NomeGM + u"\\n\");"_s;
+    out << u"}"_s;
+    out << QString();
+
+    out << u"public OnGameModeInit()"_s;
+    out << u"{"_s;
+    out << u"    SetGameModeText(\""_s + in.NomeGM + u"\");"_s;
+    out << (in.Show_Radar ? u"    ShowPlayerMarkers(1);"_s : u"    ShowPlayerMarkers(0);"_s);
+    out << (in.Show_Name ? u"    ShowNameTags(1);"_s : u"    ShowNameTags(0);"_s);
+    if (in.mode == GameMode::Deathmatch)
+        appendIndented(out, spawn.Classi_List, spawn.Classi_Count);
+    if (teams)
+        TeamSections::appendClassLines(out, spawn);
+    appendIndented(out, spawn.Veicoli_List, spawn.Veicoli_Count);
+    appendIndented(out, spawn.Armi_List, spawn.Armi_Count);
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+    out << QString();
+
+    out << u"public OnPlayerConnect(playerid)"_s;
+    out << u"{"_s;
+    if (in.FC_Chat_Check) {
+        out << u"    SendClientMessage(playerid, "_s + TColorToHex(in.chatColor) + u", \""_s +
+                   in.FC_Chat + u"\");"_s;
+    }
+    if (in.FC_Screen_Check) {
+        out << u"    GameTextForPlayer(playerid, \""_s + in.FC_Screen + u"\", "_s +
+                   in.FC_Screen_Time + u"000, 3);"_s;
+    }
+    if (in.FC_Money_Check)
+        out << u"    GivePlayerMoney(playerid, "_s + in.FC_Money + u");"_s;
+    out << u"//Other stuff"_s;
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+    out << QString();
+
+    out << u"public OnPlayerRequestClass(playerid, classid)"_s;
+    out << u"{"_s;
+    out << u"    SetPlayerCameraPos(playerid, %1, %2, %3);"_s.arg(in.Camera_X, in.Camera_Y,
+                                                                  in.Camera_Z);
+    out << u"    SetPlayerPos(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y, in.Player_Z);
+    out << u"    SetPlayerFacingAngle(playerid, "_s + in.Player_R + u");"_s;
+    out << u"    SetPlayerCameraLookAt(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y,
+                                                                     in.Player_Z);
+    if (in.Interior_ID_Check)
+        out << u"    SetPlayerInterior(playerid, "_s + in.Interior_ID + u");"_s;
+    if (teams)
+        TeamSections::appendClassChoice(out, spawn);
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+    out << QString();
+
+    out << u"public OnPlayerSpawn(playerid)"_s;
+    out << u"{"_s;
+    out << u"    SetPlayerInterior(playerid,0);"_s;
+    if (teams)
+        TeamSections::appendColours(out, spawn);
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+    out << QString();
+
+    out << u"public OnPlayerDeath(playerid, killerid, reason)"_s;
+    out << u"{"_s;
+    if (teams)
+        TeamSections::appendKillHead(out);
+    if (in.Kill_Money_Check)
+        out << u"       GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
+    if (in.Kill_Score_Check) {
+        out << u"       SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s + in.Kill_Score +
+                   u");"_s;
+    }
+    if (teams)
+        TeamSections::appendKillBranch(out, in);
+    out << u"    SendDeathMessage(killerid, playerid, reason);"_s;
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+    return out;
+}

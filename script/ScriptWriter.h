@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ScriptInput.h"
+#include "SpawnData.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+// The warning of the first check that fails, in this order: no gamemode name; deathmatch
+// without class lines; team match without (all of its) teams; an empty coordinate; a
+// character the script's code page cannot hold. nullopt when generation may go on.
+std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn);
+
+// The script's lines, top to bottom, without line ends. Pure: reads only its arguments.
+// Expects the checks to have passed.
+QStringList buildScript(const ScriptInput& input, const SpawnData& spawn);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "LineListEditor.h"
+
+// the pickup editor: a line-list editor for its statement.
+class TWeapons_Box : public LineListEditor
+{
+    Q_OBJECT
+
+public:
+    explicit TWeapons_Box(QWidget* parent = nullptr);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppError.h"
+
+#include <exception>
+#include <QString>
+#include <utility>
+
+class QWidget;
+
+// The text the error box shows: the message with a full stop added unless it ends in one.
+QString errorBoxText(const QString& message);
+
+// The error box: modal, titled "Vantrelo 0.1", error icon, one OK.
+void showErrorBox(QWidget* parent, const QString& message);
+
+// Runs one event handler. An error ends the handler and is shown in the error box; the
+// program goes on. Qt never sees an exception leave a slot.
+template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const AppError& error) {
+        showErrorBox(parent, error.message());
+    } catch (const std::exception& error) {
+        showErrorBox(parent, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showErrorBox(parent, QStringLiteral("Unknown error"));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace Ui {
+class LineListEditor;
+}
+
+// What sets the class, vehicle and pickup editors apart.
+struct LineListEditorLayout
+{
+    QString objectName; // "DM_Box", "Vehicles_Box", "Weapons_Box"
+    QString caption;
+    QStringView statement; // the spawn line filter's prefix
+    QPoint buttonPos;
+    QSize memoSize;
+    bool buttonFirstInTabOrder;
+};
+
+// A modal window with one memo `Spawn` and the button `Button1` ("OK").
+class LineListEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    LineListEditor(const LineListEditorLayout& layout, QWidget* parent);
+    ~LineListEditor() override;
+
+    // One editing cycle on `list`: prefill the memo from it, show the window modally and,
+    // however it closes, replace `list` with the memo's lines that pass the filter.
+    // Returns the number of lines now in `list`.
+    qint32 edit(QStringList& list);
+
+private:
+    Ui::LineListEditor* ui;
+    QStringView m_statement;
+};
+
+// Runs one editing cycle in a fresh `Editor` window, destroyed before returning (also when
+// an error ends the cycle). Returns the new count.
+template <typename Editor> qint32 editSpawnLines(QWidget* parent, QStringList& list)
+{
+    Editor editor(parent);
+    return editor.edit(list);
+}
