@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QKeyEvent;
+
 namespace Ui {
 class LineListEditor;
 }
@@ -35,6 +37,9 @@ public:
     // however it closes, replace `list` with the memo's lines that pass the filter.
     // Returns the number of lines now in `list`.
     qint32 edit(QStringList& list);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::LineListEditor* ui;

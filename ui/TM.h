@@ -3,9 +3,47 @@
 #include "SpawnData.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
+class ColorPanel;
+class QColorDialog;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
+
+namespace Ui {
+class TTM_Box;
+}
+
+// The team editor: one row per team (name, colour, class lines) in ScrollBox1. OK stores
+// every team at once, and only when every row passes its checks; the close box stores
+// nothing.
+class TTM_Box : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Builds Team_Count rows from `spawn`, which must outlive the window.
+    TTM_Box(SpawnData& spawn, QWidget* parent = nullptr);
+    ~TTM_Box() override;
+
+    void FormCreate();
+    void Button1Click();
+    void PanelControlClick(ColorPanel* panel);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Ui::TTM_Box* ui;
+    SpawnData& m_spawn;
+    QColorDialog* Prova;
+    QList<QLineEdit*> Team_Edits;
+    QList<QPlainTextEdit*> Spawn_Memos;
+    QList<ColorPanel*> Color_Panels;
+};
 
 // The team-match half of the class button: converts `nTeamText` (the text of N_Team) to a
 // whole number, stores it in Team_Count, then runs the team editor modally and destroys it.

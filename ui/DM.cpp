@@ -1,0 +1,15 @@
+#include "DM.h"
+
+#include "SpawnLines.h"
+
+using namespace Qt::StringLiterals;
+
+TDM_Box::TDM_Box(QWidget* parent)
+    : LineListEditor({.objectName = u"DM_Box"_s,
+                      .caption = u"Change DeathMatch Spawnpoint"_s,
+                      .statement = SpawnStatement::Class,
+                      .buttonPos = QPoint(175, 272),
+                      .memoSize = QSize(433, 266),
+                      .buttonFirstInTabOrder = true},
+                     parent)
+{}

@@ -1,0 +1,180 @@
+#include "TM.h"
+
+#include "AppError.h"
+#include "ColorPanel.h"
+#include "ColorValue.h"
+#include "Fonts.h"
+#include "HandlerGuard.h"
+#include "SpawnLines.h"
+#include "ui_TM.h"
+
+#include <algorithm>
+#include <memory>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RowPitch = 124;
+constexpr int RowsWidth = 475; // the memo's right edge, the widest control of a row
+
+// The warning box: modal, "Warning", warning icon, one OK, centred on the screen.
+void showWarningBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, u"Warning"_s, text, QMessageBox::Ok, parent);
+    box.adjustSize();
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() - box.rect().center());
+    box.exec();
+}
+
+} // namespace
+
+TTM_Box::TTM_Box(SpawnData& spawn, QWidget* parent)
+    : QDialog(parent), ui(new Ui::TTM_Box), m_spawn(spawn), Prova(new QColorDialog(this))
+{
+    ui->setupUi(this);
+    // A fixed window with the close box and system menu only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(designedFont(u"Tahoma"_s, 11));
+    setFixedSize(500, 300);
+    // Top-left corner of the screen, not centred over the main window.
+    move(0, 0);
+
+    Prova->setObjectName(u"Prova"_s);
+    Prova->setCurrentColor(Qt::black);
+
+    connect(ui->Button1, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { Button1Click(); }); });
+
+    guarded(this, [this] { FormCreate(); });
+    ui->Button1->setFocus();
+}
+
+TTM_Box::~TTM_Box()
+{
+    delete ui;
+}
+
+void TTM_Box::FormCreate()
+{
+    Team_Edits.clear();
+    Spawn_Memos.clear();
+    Color_Panels.clear();
+
+    QWidget* rows = ui->ScrollBox1->widget();
+    const qsizetype stored = std::min(
+        {m_spawn.Team_Names.size(), m_spawn.Team_Spawns.size(), m_spawn.Team_Colors.size()});
+    QWidget* previous = ui->Button1;
+    for (qint32 n = 1; n <= m_spawn.Team_Count; ++n) {
+        const qsizetype i = n - 1;
+        const int y = RowPitch * int(i);
+        // A row beyond the stored teams offers the empty row of an empty store.
+        const bool prefill = i < stored;
+
+        auto* teamEdit = new QLineEdit(rows);
+        teamEdit->setObjectName(u"Team_"_s + QString::number(n));
+        teamEdit->setGeometry(10, y + 10, 430, teamEdit->sizeHint().height());
+        if (prefill)
+            teamEdit->setText(m_spawn.Team_Names.at(i));
+        Team_Edits.append(teamEdit);
+
+        auto* colorPanel = new ColorPanel(rows);
+        colorPanel->setObjectName(u"Color_"_s + QString::number(n));
+        colorPanel->setGeometry(450, y + 10, 24, 24);
+        colorPanel->setColor(prefill ? toQColor(m_spawn.Team_Colors.at(i)) : QColor(Qt::black));
+        connect(colorPanel, &ColorPanel::clicked, this, [this, colorPanel] {
+            guarded(this, [this, colorPanel] { PanelControlClick(colorPanel); });
+        });
+        Color_Panels.append(colorPanel);
+
+        auto* spawnMemo = new QPlainTextEdit(rows);
+        spawnMemo->setObjectName(u"Spawn_Team_"_s + QString::number(n));
+        spawnMemo->setGeometry(10, y + 35, 465, 80);
+        spawnMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        spawnMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        spawnMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        spawnMemo->setTabChangesFocus(true);
+        if (prefill)
+            spawnMemo->setPlainText(textForm(m_spawn.Team_Spawns.at(i)));
+        Spawn_Memos.append(spawnMemo);
+
+        setTabOrder(previous, teamEdit);
+        setTabOrder(teamEdit, spawnMemo);
+        previous = spawnMemo;
+    }
+    // The scrolled area reaches down to the last memo's bottom edge.
+    const int height = Team_Edits.isEmpty() ? 0 : RowPitch * int(Team_Edits.size() - 1) + 115;
+    rows->resize(RowsWidth, height);
+}
+
+void TTM_Box::Button1Click()
+{
+    // Every row is checked before anything is stored, so a refused OK leaves the stored
+    // teams as they were.
+    QStringList names;
+    QList<QStringList> spawns;
+    QList<quint32> colors;
+    for (qsizetype i = 0; i < Team_Edits.size(); ++i) {
+        const QString name = Team_Edits.at(i)->text();
+        if (name.isEmpty()) {
+            showWarningBox(this, u"You must insert a name for each team"_s);
+            return;
+        }
+        QStringList lines =
+            filterSpawnLines(Spawn_Memos.at(i)->toPlainText(), SpawnStatement::Class);
+        if (lines.isEmpty()) {
+            showWarningBox(this, u"You must insert at least one spawnpoint for each team"_s);
+            return;
+        }
+        names.append(name);
+        spawns.append(std::move(lines));
+        colors.append(toColorValue(Color_Panels.at(i)->color()));
+    }
+    m_spawn.Team_Names = std::move(names);
+    m_spawn.Team_Spawns = std::move(spawns);
+    m_spawn.Team_Colors = std::move(colors);
+    accept();
+}
+
+void TTM_Box::PanelControlClick(ColorPanel* panel)
+{
+    // The dialog opens on its own colour; a cancel keeps it, and either way the panel
+    // takes it.
+    const QColor kept = Prova->currentColor();
+    if (Prova->exec() != QDialog::Accepted)
+        Prova->setCurrentColor(kept);
+    panel->setColor(Prova->currentColor());
+}
+
+void TTM_Box::keyPressEvent(QKeyEvent* event)
+{
+    // There is no Cancel button, so Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void openTeamEditor(QWidget* parent, const QString& nTeamText, SpawnData& spawn)
+{
+    bool ok = false;
+    const int count = nTeamText.toInt(&ok, 10);
+    if (!ok)
+        throw AppError(u"'%1' is not a valid integer value"_s.arg(nTeamText));
+    // Stands whatever happens in the window.
+    spawn.Team_Count = count;
+    auto editor = std::make_unique<TTM_Box>(spawn, parent);
+    editor->exec();
+}

@@ -1,0 +1,15 @@
+#include "Veicoli.h"
+
+#include "SpawnLines.h"
+
+using namespace Qt::StringLiterals;
+
+TVehicles_Box::TVehicles_Box(QWidget* parent)
+    : LineListEditor({.objectName = u"Vehicles_Box"_s,
+                      .caption = u"Change Vehicles Spawnpoint"_s,
+                      .statement = SpawnStatement::Vehicle,
+                      .buttonPos = QPoint(177, 272),
+                      .memoSize = QSize(433, 266),
+                      .buttonFirstInTabOrder = false},
+                     parent)
+{}
