@@ -1,0 +1,44 @@
+#include "ABOUT.h"
+
+#include "Fonts.h"
+#include "Site.h"
+#include "ui_ABOUT.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    setFont(designedFont(u"MS Sans Serif"_s, 11));
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(black);
+
+    // The site is a build setting, so its label is completed here rather than in the layout.
+    ui->Label1->setText(ui->Label1->text() + siteRoot());
+    // The labels fit their text in whatever face stands in for the designed one.
+    for (QLabel* label : {ui->Label2, ui->ProductName, ui->Label1})
+        label->adjustSize();
+
+    setFixedSize(size());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect placed = rect();
+        placed.moveCenter(screen->geometry().center());
+        move(placed.topLeft());
+    }
+
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    ui->OKButton->setFocus();
+}
+
+TAboutBox::~TAboutBox() = default;

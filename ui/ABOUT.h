@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <QDialog>
+
+namespace Ui {
+class TAboutBox;
+}
+
+// The About box: logo, version, author and web site. Built for one showing and freed after.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui;
+};
