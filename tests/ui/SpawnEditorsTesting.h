@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers for driving the spawn-point editors' modal windows from a test.
+
+#include <functional>
+#include <memory>
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+// Runs `answer` on the next modal window of type W (with `objectName`, when given) as soon
+// as it is shown, from inside its exec(). Returns a flag that is set once it has answered.
+// A window that never shows up must not hang the run: after a while the current modal
+// window is closed and the flag stays false.
+template <typename W>
+std::shared_ptr<bool> whenModal(std::function<void(W*)> answer, const QString& objectName = {})
+{
+    auto answered = std::make_shared<bool>(false);
+    auto* timer = new QTimer(qApp);
+    const QDeadlineTimer deadline(10000);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (window && window->isVisible() &&
+            (objectName.isEmpty() || window->objectName() == objectName)) {
+            timer->stop();
+            timer->deleteLater();
+            *answered = true;
+            answer(window);
+            return;
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            if (QWidget* stray = QApplication::activeModalWidget())
+                stray->close();
+        }
+    });
+    timer->start();
+    return answered;
+}
+
+// Replaces a memo's whole text the way a user does: select all, paste.
+inline void pasteInto(QPlainTextEdit* memo, const QString& text)
+{
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(memo, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Finds a named child and fails loudly (in the caller's check) when it is missing.
+template <typename T> T* child(const QObject* parent, const QString& name)
+{
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}

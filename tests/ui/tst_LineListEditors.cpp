@@ -1,0 +1,297 @@
+// The class, vehicle and pickup editors: one editing cycle each, driven through the real
+// modal window.
+
+#include "Armi.h"
+#include "DM.h"
+#include "SpawnEditorsTesting.h"
+#include "SpawnLines.h"
+#include "Veicoli.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Kind
+{
+    Classes,
+    Vehicles,
+    Pickups
+};
+enum class CloseBy
+{
+    OkButton,
+    CloseBox,
+    EnterKey
+};
+
+const QString objectNameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Classes:
+        return u"DM_Box"_s;
+    case Kind::Vehicles:
+        return u"Vehicles_Box"_s;
+    case Kind::Pickups:
+        return u"Weapons_Box"_s;
+    }
+    return {};
+}
+
+// Opens the editor of `kind` on `list` and lets `answer` work the open window.
+qint32 runCycle(Kind kind, QStringList& list, std::function<void(QDialog*)> answer)
+{
+    whenModal<QDialog>(std::move(answer), objectNameOf(kind));
+    switch (kind) {
+    case Kind::Classes:
+        return editSpawnLines<TDM_Box>(nullptr, list);
+    case Kind::Vehicles:
+        return editSpawnLines<TVehicles_Box>(nullptr, list);
+    case Kind::Pickups:
+        return editSpawnLines<TWeapons_Box>(nullptr, list);
+    }
+    return -1;
+}
+
+void closeWindow(QDialog* window, CloseBy how)
+{
+    switch (how) {
+    case CloseBy::OkButton:
+        QTest::mouseClick(child<QPushButton>(window, u"Button1"_s), Qt::LeftButton);
+        break;
+    case CloseBy::CloseBox:
+        window->close();
+        break;
+    case CloseBy::EnterKey:
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(CloseBy)
+
+class TestLineListEditors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void window_data();
+    void window();
+    void editingCycle_data();
+    void editingCycle();
+    void reopeningShowsOnlyKeptLines();
+    void escapeDoesNotClose();
+    void manyPastedLines();
+};
+
+void TestLineListEditors::window_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("buttonPos");
+    QTest::addColumn<QSize>("memoSize");
+
+    QTest::newRow("classes") << Kind::Classes << u"Change DeathMatch Spawnpoint"_s
+                             << QPoint(175, 272) << QSize(433, 266);
+    QTest::newRow("vehicles") << Kind::Vehicles << u"Change Vehicles Spawnpoint"_s
+                              << QPoint(177, 272) << QSize(433, 266);
+    QTest::newRow("pickups") << Kind::Pickups << u"Change Weapons Spawnpoint"_s << QPoint(177, 272)
+                             << QSize(433, 265);
+}
+
+void TestLineListEditors::window()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, buttonPos);
+    QFETCH(QSize, memoSize);
+
+    QString title, buttonText, focused, family, memoText;
+    QStringList tabbed;
+    QRect frame, buttonGeometry, memoGeometry;
+    QSize size, minimum, maximum;
+    Qt::WindowFlags flags;
+    int pixelSize = 0;
+    bool modal = false, wraps = true, vertical = false, horizontal = false;
+    QPointer<QDialog> seen;
+    QStringList list;
+    runCycle(kind, list, [&](QDialog* window) {
+        seen = window;
+        title = window->windowTitle();
+        frame = window->frameGeometry();
+        size = window->size();
+        minimum = window->minimumSize();
+        maximum = window->maximumSize();
+        flags = window->windowFlags();
+        family = window->font().family();
+        pixelSize = window->font().pixelSize();
+        modal = window->isModal();
+        auto* button = child<QPushButton>(window, u"Button1"_s);
+        auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s);
+        if (button && memo) {
+            buttonText = button->text();
+            buttonGeometry = button->geometry();
+            memoGeometry = memo->geometry();
+            wraps = memo->lineWrapMode() != QPlainTextEdit::NoWrap;
+            vertical = memo->verticalScrollBar()->isVisible();
+            horizontal = memo->horizontalScrollBar()->isVisible();
+        }
+        if (QWidget* focus = window->focusWidget())
+            focused = focus->objectName();
+        // Tab walks between the two controls; it never types into the memo.
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            tabbed << window->focusWidget()->objectName();
+        }
+        if (auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s))
+            memoText = memo->toPlainText();
+        window->close();
+    });
+
+    QCOMPARE(title, caption);
+    QCOMPARE(frame.topLeft(), QPoint(0, 0)); // the screen's corner, not centred
+    QCOMPARE(size, QSize(430, 300));
+    QCOMPARE(minimum, QSize(430, 300));
+    QCOMPARE(maximum, QSize(430, 300));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(family, u"Tahoma"_s);
+    QCOMPARE(pixelSize, 11);
+    QVERIFY(modal);
+    QCOMPARE(buttonText, u"OK"_s);
+    QCOMPARE(buttonGeometry, QRect(buttonPos, QSize(75, 25)));
+    QCOMPARE(memoGeometry, QRect(QPoint(0, 0), memoSize));
+    QVERIFY(!wraps);
+    QVERIFY(vertical);
+    QVERIFY(horizontal);
+    QCOMPARE(focused, u"Button1"_s);
+    QCOMPARE(tabbed, (QStringList{u"Spawn"_s, u"Button1"_s}));
+    QCOMPARE(memoText, QString());
+    QVERIFY(seen.isNull()); // destroyed when the cycle ends
+}
+
+void TestLineListEditors::editingCycle_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("input"); // null: leave the prefilled memo alone
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString mixedClasses = u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, 0, 0, 0, 0, 0, 0);\r\n"
+                                 "  AddPlayerClass(1, 1.0, 2.0, 3.0, 0.0, 0, 0, 0, 0, 0, 0);\r\n"_s;
+    const QStringList keptClass = {u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, 0, 0, 0, 0, 0, 0);"_s};
+    for (CloseBy how : {CloseBy::OkButton, CloseBy::CloseBox}) {
+        const char* suffix = how == CloseBy::OkButton ? "OK" : "close box";
+        QTest::addRow("indented line dropped, %s", suffix)
+            << Kind::Classes << QStringList() << mixedClasses << how << keptClass;
+        QTest::addRow("only rubbish empties the list, %s", suffix)
+            << Kind::Vehicles << QStringList{u"AddStaticVehicle(411, 1, 2, 3, 0, 1, 1);"_s}
+            << u"// AddStaticVehicle(411, 1, 2, 3, 0, 1, 1);\n\naddstaticvehicle(1);\n"
+               "\tAddStaticVehicle(2);\n"_s
+            << how << QStringList();
+    }
+    QTest::newRow("Enter at once keeps the prefilled lines")
+        << Kind::Vehicles
+        << QStringList{u"AddStaticVehicle(1);"_s, u"AddStaticVehicle(2); // two"_s,
+                       u"AddStaticVehicle(3);  "_s}
+        << QString() << CloseBy::EnterKey
+        << QStringList{u"AddStaticVehicle(1);"_s, u"AddStaticVehicle(2); // two"_s,
+                       u"AddStaticVehicle(3);  "_s};
+    QTest::newRow("duplicates both stored")
+        << Kind::Pickups << QStringList() << u"AddStaticPickup(1);\nAddStaticPickup(1);"_s
+        << CloseBy::OkButton << QStringList{u"AddStaticPickup(1);"_s, u"AddStaticPickup(1);"_s};
+    QTest::newRow("only the beginning is tested")
+        << Kind::Pickups << QStringList()
+        << u"AddStaticPickup\r\nAddStaticPickupEx(3)\rxAddStaticPickup(4)\n"_s << CloseBy::OkButton
+        << QStringList{u"AddStaticPickup"_s, u"AddStaticPickupEx(3)"_s};
+    QTest::newRow("another editor's statement dropped")
+        << Kind::Classes << QStringList{u"AddPlayerClass(9);"_s}
+        << u"AddStaticVehicle(1);\nAddStaticPickup(2);\nAddPlayerClassEx(3); // team\n"_s
+        << CloseBy::CloseBox << QStringList{u"AddPlayerClassEx(3); // team"_s};
+    QTest::newRow("emptied memo") << Kind::Classes << QStringList{u"AddPlayerClass(9);"_s}
+                                  << QString(u""_s) << CloseBy::OkButton << QStringList();
+}
+
+void TestLineListEditors::editingCycle()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, input);
+    QFETCH(CloseBy, closeBy);
+    QFETCH(QStringList, expected);
+
+    QStringList list = stored;
+    QString prefilled;
+    const qint32 count = runCycle(kind, list, [&](QDialog* window) {
+        auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s);
+        if (memo) {
+            prefilled = memo->toPlainText();
+            if (!input.isNull())
+                pasteInto(memo, input);
+        }
+        closeWindow(window, closeBy);
+    });
+
+    // The memo opened on the stored lines, one per line.
+    QCOMPARE(prefilled, stored.isEmpty() ? QString() : stored.join(u'\n') + u'\n');
+    QCOMPARE(list, expected);
+    QCOMPARE(count, qint32(expected.size()));
+}
+
+void TestLineListEditors::reopeningShowsOnlyKeptLines()
+{
+    QStringList list;
+    runCycle(Kind::Vehicles, list, [](QDialog* window) {
+        pasteInto(child<QPlainTextEdit>(window, u"Spawn"_s),
+                  u"// parking\nAddStaticVehicle(1);\n\n AddStaticVehicle(2);\n"
+                  "AddStaticVehicle(3); // van\n"_s);
+        window->close();
+    });
+
+    QString reopened;
+    runCycle(Kind::Vehicles, list, [&](QDialog* window) {
+        reopened = child<QPlainTextEdit>(window, u"Spawn"_s)->toPlainText();
+        window->close();
+    });
+    QCOMPARE(reopened, u"AddStaticVehicle(1);\nAddStaticVehicle(3); // van\n"_s);
+    QCOMPARE(list, (QStringList{u"AddStaticVehicle(1);"_s, u"AddStaticVehicle(3); // van"_s}));
+}
+
+void TestLineListEditors::escapeDoesNotClose()
+{
+    QStringList list;
+    bool openAfterEscape = false;
+    runCycle(Kind::Pickups, list, [&](QDialog* window) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        openAfterEscape = window->isVisible();
+        window->close();
+    });
+    QVERIFY(openAfterEscape);
+}
+
+void TestLineListEditors::manyPastedLines()
+{
+    QString text;
+    for (int i = 0; i < 30000; ++i)
+        text += (i % 3 == 0 ? u" AddPlayerClass(%1);\n"_s : u"AddPlayerClass(%1);\n"_s).arg(i);
+    QStringList list;
+    const qint32 count = runCycle(Kind::Classes, list, [&](QDialog* window) {
+        pasteInto(child<QPlainTextEdit>(window, u"Spawn"_s), text);
+        window->close();
+    });
+    QCOMPARE(count, 20000);
+    QCOMPARE(list.first(), u"AddPlayerClass(1);"_s);
+    QCOMPARE(list.last(), u"AddPlayerClass(29999);"_s);
+}
+
+QTEST_MAIN(TestLineListEditors)
+#include "tst_LineListEditors.moc"
