@@ -4,7 +4,6 @@
 #include "Site.h"
 #include "ui_ABOUT.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
@@ -30,15 +29,21 @@ TAboutBox::TAboutBox(QWidget* parent)
         label->adjustSize();
 
     setFixedSize(size());
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect placed = rect();
-        placed.moveCenter(screen->geometry().center());
-        move(placed.topLeft());
-    }
 
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     ui->OKButton->setFocus();
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    // Centred on the screen, not over the parent as dialogs usually are. The frame is known
+    // only once the native window exists, which is the case by now.
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->geometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

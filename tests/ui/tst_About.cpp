@@ -1,0 +1,272 @@
+// The About box: its window, controls and logo, and how it closes and goes away.
+#include "ABOUT.h"
+#include "Site.h"
+
+#include <functional>
+#include <memory>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs `answer` on the About box as soon as it is shown modally, from inside its exec().
+// A box that never shows up must not hang the run: after a while whatever modal window is
+// up is closed and the returned flag stays false.
+std::shared_ptr<bool> whenAboutBoxShown(std::function<void(TAboutBox*)> answer)
+{
+    auto answered = std::make_shared<bool>(false);
+    auto* timer = new QTimer(qApp);
+    const QDeadlineTimer deadline(10000);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            *answered = true;
+            answer(box);
+            return;
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            if (QWidget* stray = QApplication::activeModalWidget())
+                stray->close();
+        }
+    });
+    timer->start();
+    return answered;
+}
+
+int aboutBoxesLeft()
+{
+    int left = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TAboutBox*>(window))
+            ++left;
+    }
+    return left;
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void window();
+    void labels_data();
+    void labels();
+    void logoShownUnscaled();
+    void okButton();
+    void centredOnScreen_data();
+    void centredOnScreen();
+    void enterCloses_data();
+    void enterCloses();
+    void closeBoxCloses();
+    void freshBoxEachTimeNoneLeft();
+};
+
+void TestAbout::window()
+{
+    TAboutBox box;
+    QCOMPARE(box.objectName(), u"AboutBox"_s);
+    QCOMPARE(box.windowTitle(), u"About"_s);
+    QCOMPARE(box.size(), QSize(298, 177));
+    QCOMPARE(box.minimumSize(), QSize(298, 177));
+    QCOMPARE(box.maximumSize(), QSize(298, 177));
+
+    const Qt::WindowFlags flags = box.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    QCOMPARE(box.font().families().value(0), u"MS Sans Serif"_s);
+    QCOMPARE(box.font().pixelSize(), 11);
+}
+
+void TestAbout::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("version") << u"Label2"_s << QPoint(8, 82) << u"Версия: 0.1"_s;
+    QTest::newRow("author") << u"ProductName"_s << QPoint(8, 101) << u"Автор: Dorvak"_s;
+    QTest::newRow("site") << u"Label1"_s << QPoint(8, 120) << u"Сайт: "_s + siteRoot();
+}
+
+void TestAbout::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QString, text);
+
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>(name);
+    QVERIFY2(label, qPrintable(name));
+    QCOMPARE(label->pos(), place);
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->font().pixelSize(), 11);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // The label sizes itself to its text: nothing clipped, and it stays inside the box.
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(u"%1 < %2"_s.arg(label->width()).arg(label->sizeHint().width())));
+    QVERIFY(label->height() >= label->sizeHint().height());
+    QVERIFY(box.rect().contains(label->geometry()));
+}
+
+void TestAbout::logoShownUnscaled()
+{
+    TAboutBox box;
+    auto* image = box.findChild<QLabel*>(u"Image1"_s);
+    QVERIFY(image);
+    QCOMPARE(image->geometry(), QRect(8, 8, 282, 58));
+    QVERIFY(!image->hasScaledContents());
+
+    const QImage logo(u":/vantrelo/logo.bmp"_s);
+    QCOMPARE(logo.size(), QSize(282, 58));
+    const QImage shown = image->pixmap().toImage();
+    QCOMPARE(shown.size(), logo.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             logo.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestAbout::okButton()
+{
+    TAboutBox box;
+    auto* ok = box.findChild<QPushButton*>(u"OKButton"_s);
+    QVERIFY(ok);
+    QCOMPARE(ok->geometry(), QRect(116, 146, 65, 25));
+    QCOMPARE(ok->text(), u"OK"_s);
+    QVERIFY(ok->isDefault());
+
+    // First in the tab order among the controls that take focus.
+    QWidget* first = box.nextInFocusChain();
+    while (first != &box && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    QCOMPARE(first, ok);
+
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    QSignalSpy accepted(&box, &QDialog::accepted);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QVERIFY(!box.isVisible());
+}
+
+void TestAbout::centredOnScreen_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("alone") << false;
+    // A dialog is normally centred over its parent; this one goes to the screen's centre.
+    QTest::newRow("over a window in the corner") << true;
+}
+
+void TestAbout::centredOnScreen()
+{
+    QFETCH(bool, withParent);
+
+    QWidget parent;
+    parent.setGeometry(20, 30, 200, 100);
+    if (withParent) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+    TAboutBox box(withParent ? &parent : nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QPoint offset = box.frameGeometry().center() - box.screen()->geometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(u"off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
+}
+
+void TestAbout::enterCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestAbout::enterCloses()
+{
+    QFETCH(int, key);
+
+    TAboutBox box;
+    QString focused;
+    const auto answered = whenAboutBoxShown([&](TAboutBox* shown) {
+        QWidget* target = shown->focusWidget() ? shown->focusWidget() : shown;
+        focused = target->objectName();
+        QTest::keyClick(target, Qt::Key(key));
+    });
+    const int result = box.exec();
+
+    QVERIFY(*answered);
+    QCOMPARE(focused, u"OKButton"_s);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!box.isVisible());
+}
+
+void TestAbout::closeBoxCloses()
+{
+    TAboutBox box;
+    // What the window manager does when the close box is pressed.
+    const auto answered = whenAboutBoxShown([](TAboutBox* shown) { shown->close(); });
+    box.exec();
+
+    QVERIFY(*answered);
+    QVERIFY(!box.isVisible());
+}
+
+void TestAbout::freshBoxEachTimeNoneLeft()
+{
+    QCOMPARE(aboutBoxesLeft(), 0);
+    QPointer<TAboutBox> previous;
+    for (int use = 1; use <= 2; ++use) {
+        bool fresh = false;
+        bool previousGone = false;
+        QPointer<TAboutBox> shownBox;
+        const auto answered = whenAboutBoxShown([&](TAboutBox* shown) {
+            // A box that was used before would carry the mark; its memory may be reused, so
+            // the address alone proves nothing.
+            fresh = !shown->property("vantreloTestUsed").isValid();
+            shown->setProperty("vantreloTestUsed", use);
+            previousGone = previous.isNull();
+            shownBox = shown;
+            QTest::keyClick(shown, Qt::Key_Return);
+        });
+        {
+            TAboutBox box;
+            box.exec();
+        }
+        QVERIFY2(*answered, qPrintable(u"use %1"_s.arg(use)));
+        QVERIFY2(fresh, qPrintable(u"use %1"_s.arg(use)));
+        QVERIFY2(previousGone, qPrintable(u"use %1"_s.arg(use)));
+        QVERIFY2(shownBox.isNull(), qPrintable(u"use %1"_s.arg(use)));
+        QCOMPARE(aboutBoxesLeft(), 0);
+        previous = shownBox;
+    }
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_About.moc"
