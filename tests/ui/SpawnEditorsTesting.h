@@ -12,12 +12,34 @@
 #include <QTest>
 #include <QTimer>
 
+// Watches for one modal window; see whenModal(). Stops watching when it goes out of scope,
+// so a watch that was never answered cannot answer a later test's window.
+class ModalWatch
+{
+public:
+    ModalWatch(QTimer* timer, std::shared_ptr<bool> answered)
+        : m_timer(timer), m_answered(std::move(answered))
+    {}
+    ModalWatch(ModalWatch&&) = default;
+    ModalWatch& operator=(ModalWatch&&) = default;
+    ~ModalWatch()
+    {
+        if (m_timer)
+            m_timer->deleteLater();
+    }
+
+    bool answered() const { return *m_answered; }
+
+private:
+    QPointer<QTimer> m_timer;
+    std::shared_ptr<bool> m_answered;
+};
+
 // Runs `answer` on the next modal window of type W (with `objectName`, when given) as soon
-// as it is shown, from inside its exec(). Returns a flag that is set once it has answered.
-// A window that never shows up must not hang the run: after a while the current modal
-// window is closed and the flag stays false.
+// as it is shown, from inside its exec(). A window that never shows up must not hang the
+// run: after a while the current modal window is closed and answered() stays false.
 template <typename W>
-std::shared_ptr<bool> whenModal(std::function<void(W*)> answer, const QString& objectName = {})
+[[nodiscard]] ModalWatch whenModal(std::function<void(W*)> answer, const QString& objectName = {})
 {
     auto answered = std::make_shared<bool>(false);
     auto* timer = new QTimer(qApp);
@@ -28,20 +50,18 @@ std::shared_ptr<bool> whenModal(std::function<void(W*)> answer, const QString& o
         if (window && window->isVisible() &&
             (objectName.isEmpty() || window->objectName() == objectName)) {
             timer->stop();
-            timer->deleteLater();
             *answered = true;
             answer(window);
             return;
         }
         if (deadline.hasExpired()) {
             timer->stop();
-            timer->deleteLater();
             if (QWidget* stray = QApplication::activeModalWidget())
                 stray->close();
         }
     });
     timer->start();
-    return answered;
+    return ModalWatch(timer, answered);
 }
 
 // Replaces a memo's whole text the way a user does: select all, paste.

@@ -44,7 +44,7 @@ const QString objectNameOf(Kind kind)
 // Opens the editor of `kind` on `list` and lets `answer` work the open window.
 qint32 runCycle(Kind kind, QStringList& list, std::function<void(QDialog*)> answer)
 {
-    whenModal<QDialog>(std::move(answer), objectNameOf(kind));
+    const ModalWatch watch = whenModal<QDialog>(std::move(answer), objectNameOf(kind));
     switch (kind) {
     case Kind::Classes:
         return editSpawnLines<TDM_Box>(nullptr, list);
