@@ -1,0 +1,20 @@
+#include "AppIcon.h"
+#include "SDIMAIN.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+// The command line is not read; the program ends with exit code 0 once the main window has
+// closed.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(u"Vantrelo 0.1"_s);
+    QApplication::setWindowIcon(appIcon());
+
+    TMain_Form mainForm;
+    mainForm.show();
+    QApplication::exec();
+    return 0;
+}

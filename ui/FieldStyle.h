@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The two backgrounds of a field: the normal one while it can be edited, and a light grey
+// while it is disabled because its check box is unchecked.
+QColor activeFieldColor();
+QColor inactiveFieldColor();
+
+// Paints a field's background in every colour group, so the style's own disabled shade
+// does not override it.
+void setFieldBackground(QWidget* field, const QColor& color);
+
+// Enables or disables a field and gives it the matching background in one step, so the two
+// never disagree. The text is left alone.
+void setFieldActive(QWidget* field, bool active);

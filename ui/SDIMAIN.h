@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ScriptInput.h"
+#include "SpawnData.h"
+
+#include <memory>
+#include <optional>
+#include <QMainWindow>
+#include <QString>
+
+class QColorDialog;
+class QFileDialog;
+class QLabel;
+
+namespace Ui {
+class TMain_Form;
+}
+
+// The main window: every single-value input of the script, the spawn data the editors fill,
+// the commands of its menu and the rules that keep its fields consistent.
+class TMain_Form : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMain_Form(QWidget* parent = nullptr);
+    ~TMain_Form() override;
+
+    // The colour literal of a colour value, as written into the script.
+    Q_INVOKABLE QString TColorToHex(quint32 color) const;
+
+    // The stored spawn lines and teams; the editors and tests reach them here.
+    SpawnData& spawnData() { return spawn; }
+    const SpawnData& spawnData() const { return spawn; }
+
+    // The colour held by FC_Chat_Color_Dialog, red in the low byte.
+    quint32 chatColor() const;
+
+    // The name last confirmed in the save dialog, without the appended ".pwn"; empty before
+    // the first confirmation.
+    QString lastScriptName() const { return m_lastScriptName; }
+
+    // Commands.
+    void FileNew1Execute();
+    void FileExit1Execute();
+    void CreaClick();
+    void Classi_ButtonClick();
+    void Veicoli_ButtonClick();
+    void Armi_ButtonClick();
+
+    // Help commands.
+    void HelpExecute();
+    void DeathmatchExecute();
+    void TeammatchExecute();
+    void UpdateExecute();
+    void HelpAbout1Execute();
+
+    // Field rules.
+    void FC_Chat_CheckClick();
+    void FC_Screen_CheckClick();
+    void FC_Money_CheckClick();
+    void Interior_ID_CheckClick();
+    void Kill_Money_CheckClick();
+    void Kill_Score_CheckClick();
+    void TKill_Money_CheckClick();
+    void TKill_Score_CheckClick();
+    void DM_RadioClick();
+    void TM_RadioClick();
+    void FC_Chat_ColorClick();
+    void SoloFloat(QObject* sender, char16_t& key);
+    void SoloInteriPositivi(QObject* sender, char16_t& key);
+
+private:
+    void setUpWindow();
+    void setUpMenu();
+    void setUpFields();
+    void connectHandlers();
+
+    // Every value the script writer reads, taken from the controls as they stand now.
+    ScriptInput scriptInput() const;
+    // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
+    std::optional<QString> askScriptName();
+    void showChatColor(bool shown);
+    void setCount(QLabel* label, qint32 count);
+
+    std::unique_ptr<Ui::TMain_Form> ui;
+    SpawnData spawn;
+    QFileDialog* SaveDialog;
+    QColorDialog* FC_Chat_Color_Dialog;
+    QString m_lastScriptName;
+};
