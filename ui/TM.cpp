@@ -7,16 +7,14 @@
 #include "HandlerGuard.h"
 #include "SpawnLines.h"
 #include "ui_TM.h"
+#include "WarningBox.h"
 
 #include <algorithm>
 #include <memory>
 #include <QColorDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -25,16 +23,6 @@ namespace {
 
 constexpr int RowPitch = 124;
 constexpr int RowsWidth = 475; // the memo's right edge, the widest control of a row
-
-// The warning box: modal, "Warning", warning icon, one OK, centred on the screen.
-void showWarningBox(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, u"Warning"_s, text, QMessageBox::Ok, parent);
-    box.adjustSize();
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        box.move(screen->geometry().center() - box.rect().center());
-    box.exec();
-}
 
 } // namespace
 
