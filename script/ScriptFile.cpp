@@ -27,14 +27,17 @@ QStringEncoder scriptEncoder()
 #endif
 }
 
-bool encodes(QStringView text)
+} // namespace
+
+bool scriptCodePageHolds(QStringView text)
 {
     QStringEncoder encoder = scriptEncoder();
-    (void)encoder.encode(text);
+    // encode() is lazy: only turning its result into bytes runs the encoder and sets the
+    // error state.
+    const QByteArray bytes = encoder.encode(text);
+    Q_UNUSED(bytes);
     return encoder.isValid() && !encoder.hasError();
 }
-
-} // namespace
 
 QString scriptCodePageName()
 {
@@ -48,7 +51,7 @@ QString scriptCodePageName()
 QString unencodableCharacters(const QStringList& lines)
 {
     const QString text = lines.join(QChar(u'\n'));
-    if (encodes(text))
+    if (scriptCodePageHolds(text))
         return {};
 
     // Slow path, only when something is wrong: test each distinct character on its own.
@@ -64,7 +67,7 @@ QString unencodableCharacters(const QStringList& lines)
             length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         if (!seen.contains(codePoint)) {
             seen.insert(codePoint);
-            if (!encodes(character))
+            if (!scriptCodePageHolds(character))
                 found += character;
         }
         i += length;

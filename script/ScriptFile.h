@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The single-byte code page the script is written in: the system ANSI code page on
 // Windows, windows-1251 elsewhere.
 QString scriptCodePageName();
+
+// True when every character of `text` can be written in the code page.
+bool scriptCodePageHolds(QStringView text);
 
 // The distinct characters of `lines` that the code page cannot hold, in order of first
 // appearance; empty when every character can be written.

@@ -11,12 +11,17 @@ namespace {
 const QString kRule = u"//"_s + QString(78, u'-');
 
 // The name in the header comment, upper-cased character by character so that Cyrillic
-// becomes capitals too and the length never changes.
+// becomes capitals too and the length never changes. A letter whose capital the code page
+// cannot hold (the micro sign's is Greek) stays as typed, as the code page's own
+// upper-casing leaves it, rather than making the name unwritable.
 QString upperCased(const QString& name)
 {
     QString upper = name;
-    for (QChar& c : upper)
-        c = c.toUpper();
+    for (QChar& c : upper) {
+        const QChar capital = c.toUpper();
+        if (capital != c && scriptCodePageHolds(QStringView(&capital, 1)))
+            c = capital;
+    }
     return upper;
 }
 

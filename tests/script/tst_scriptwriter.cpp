@@ -1,0 +1,467 @@
+#include "ScriptFile.h"
+#include "ScriptWriter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ScriptInput)
+Q_DECLARE_METATYPE(SpawnData)
+
+namespace {
+
+const QString kNoName = u"You must insert a name for the gamemode"_s;
+const QString kNoSpawnpoints = u"You must insert at least one spawnpoint for players"_s;
+const QString kNoCoordinates = u"You must insert coordinates for classes selection"_s;
+
+const QString kClassLine = u"AddPlayerClass(0,1958.3783,1343.1572,15.3746,269.1425,0,0,0,0,0,0);"_s;
+
+// A name and the seven coordinates: what every script needs besides its spawn lines.
+ScriptInput positioned(const QString& name, const QStringList& camera, const QStringList& player)
+{
+    ScriptInput in;
+    in.NomeGM = name;
+    in.Camera_X = camera.at(0);
+    in.Camera_Y = camera.at(1);
+    in.Camera_Z = camera.at(2);
+    in.Player_X = player.at(0);
+    in.Player_Y = player.at(1);
+    in.Player_Z = player.at(2);
+    in.Player_R = player.at(3);
+    return in;
+}
+
+ScriptInput positioned(const QString& name)
+{
+    return positioned(name, {u"1.0"_s, u"2.0"_s, u"3.0"_s},
+                      {u"4.0"_s, u"5.0"_s, u"6.0"_s, u"7.0"_s});
+}
+
+ScriptInput teamMatch(ScriptInput in)
+{
+    in.mode = GameMode::TeamMatch;
+    return in;
+}
+
+SpawnData withClasses(const QStringList& lines)
+{
+    SpawnData spawn;
+    spawn.Classi_List = lines;
+    spawn.Classi_Count = qint32(lines.size());
+    return spawn;
+}
+
+// Teams as the team editor stores them after an accepted OK.
+SpawnData withTeams(const QStringList& names, const QList<QStringList>& spawns,
+                    const QList<quint32>& colors)
+{
+    SpawnData spawn;
+    spawn.Team_Count = qint32(names.size());
+    spawn.Team_Names = names;
+    spawn.Team_Spawns = spawns;
+    spawn.Team_Colors = colors;
+    return spawn;
+}
+
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(VANTRELO_SCRIPT_FIXTURES) + u'/' + name;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// Shows where a written script differs from the expected one.
+void printUnifiedDiff(const QString& expectedPath, const QString& actualPath)
+{
+    QProcess diff;
+    diff.start(u"diff"_s, {u"-u"_s, u"--text"_s, expectedPath, actualPath});
+    if (!diff.waitForFinished()) {
+        qWarning("diff did not run (%s)", qPrintable(diff.errorString()));
+        return;
+    }
+    QStringDecoder fromCodePage("windows-1251");
+    QString text = fromCodePage(diff.readAllStandardOutput());
+    qWarning().noquote() << text.replace(u'\r', u"\\r"_s);
+}
+
+// The bytes of the script's second line, the header comment with the name, without its CR LF.
+QByteArray headerNameLine(const QStringList& script)
+{
+    QByteArray bytes = encodeScript(script);
+    bytes.remove(0, bytes.indexOf("\r\n") + 2);
+    bytes.truncate(bytes.indexOf("\r\n"));
+    return bytes;
+}
+
+} // namespace
+
+class TestScriptWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void goldenScripts_data();
+    void goldenScripts();
+    void checks_data();
+    void checks();
+    void headerNameInCapitals_data();
+    void headerNameInCapitals();
+    void checkedOptionWithEmptyFieldStillWritesItsLine();
+    void resetLeavesStaleEntriesThatNoScriptWrites();
+};
+
+void TestScriptWriter::initTestCase()
+{
+    if (scriptCodePageName() != u"windows-1251"_s)
+        QSKIP("The expected scripts are windows-1251 bytes");
+}
+
+void TestScriptWriter::goldenScripts_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<ScriptInput>("input");
+    QTest::addColumn<SpawnData>("spawn");
+
+    {
+        // Quotes and backslashes go in unchanged.
+        const ScriptInput in =
+            positioned(u"Quick \"DM\" C:\\arena"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
+                       {u"2040.5247"_s, u"1319.2799"_s, u"10.3779"_s, u"183.2439"_s});
+        QTest::newRow("smallest deathmatch")
+            << u"dm_smallest.pwn"_s << in << withClasses({kClassLine});
+    }
+    {
+        ScriptInput in =
+            positioned(u"Бой за ёлку №1"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
+                       {u"-10.5"_s, u"-20.25"_s, u"3.0"_s, u"90"_s});
+        in.Show_Radar = true;
+        in.Show_Name = true;
+        in.FC_Chat_Check = true;
+        in.FC_Chat = u"Добро пожаловать на сервер!"_s;
+        in.chatColor = 0x0080FF10;
+        in.FC_Screen_Check = true;
+        in.FC_Screen = u"~g~Welcome"_s;
+        in.FC_Screen_Time = u"5"_s;
+        in.FC_Money_Check = true;
+        in.FC_Money = u"5000"_s;
+        in.Interior_ID_Check = true;
+        in.Interior_ID = u"3"_s;
+        in.Kill_Money_Check = true;
+        in.Kill_Money = u"500"_s;
+        in.Kill_Score_Check = true;
+        in.Kill_Score = u"1"_s;
+        // Left checked from a team match: no effect in a deathmatch.
+        in.TKill_Money_Check = true;
+        in.TKill_Money = u"250"_s;
+        in.TKill_Score_Check = true;
+        in.TKill_Score = u"2"_s;
+
+        SpawnData spawn = withClasses(
+            {kClassLine,
+             u"AddPlayerClass(280,2040.5247,1319.2799,10.3779,183.2439,24,300,0,0,0,0); // полиция"_s});
+        spawn.Veicoli_List = {
+            u"AddStaticVehicle(411,2040.5247,1319.2799,10.3779,183.2439,16,16);"_s,
+            u"AddStaticVehicle(522,2036.3301,1330.1154,10.3779,90.0000,3,8); // NRG"_s};
+        spawn.Veicoli_Count = 2;
+        spawn.Armi_List = {u"AddStaticPickup(1242,2,2030.1000,1340.2000,10.8203);"_s,
+                           u"AddStaticPickup(356,2,2031.5000,1342.0000,10.8203);"_s};
+        spawn.Armi_Count = 2;
+        // Teams stored from a team match are not written in a deathmatch.
+        spawn.Team_Count = 1;
+        spawn.Team_Names = {u"Red"_s};
+        spawn.Team_Spawns = {{u"AddPlayerClass(1,0.0,0.0,3.0,0.0,0,0,0,0,0,0);"_s}};
+        spawn.Team_Colors = {0xFF};
+        QTest::newRow("deathmatch with every option") << u"dm_every_option.pwn"_s << in << spawn;
+    }
+    {
+        ScriptInput in =
+            teamMatch(positioned(u"Team Wars"_s, {u"2495.0"_s, u"-1680.0"_s, u"20.0"_s},
+                                 {u"2495.3547"_s, u"-1688.2319"_s, u"13.6774"_s, u"351.1646"_s}));
+        in.Show_Name = true;
+        in.Kill_Money_Check = true;
+        in.Kill_Money = u"1000"_s;
+        in.Kill_Score_Check = true;
+        in.Kill_Score = u"1"_s;
+        in.TKill_Money_Check = true;
+        in.TKill_Money = u"500"_s;
+        in.TKill_Score_Check = true;
+        in.TKill_Score = u"2"_s;
+
+        SpawnData spawn = withTeams(
+            {u"Grove Street"_s, u"Ballas"_s},
+            {{u"AddPlayerClass(105,2495.3547,-1688.2319,13.6774,351.1646,0,0,0,0,0,0);"_s,
+              u"AddPlayerClass(106,2498.1113,-1684.8767,13.6774,351.1646,0,0,0,0,0,0);"_s},
+             {u"AddPlayerClass(102,1999.8781,-1114.4882,27.1250,180.0000,0,0,0,0,0,0);"_s}},
+            {0x0000FF00, 0x00800080});
+        // Deathmatch classes are not written in a team match.
+        spawn.Classi_List = {kClassLine};
+        spawn.Classi_Count = 1;
+        QTest::newRow("two teams, every kill box") << u"tm_two_teams.pwn"_s << in << spawn;
+    }
+    {
+        ScriptInput in =
+            teamMatch(positioned(u"City Life"_s, {u"1500.0"_s, u"-1650.0"_s, u"40.0"_s},
+                                 {u"1552.0"_s, u"-1675.0"_s, u"16.2"_s, u"90.0"_s}));
+        in.Show_Radar = true;
+        in.FC_Chat_Check = true;
+        in.FC_Chat = u"Welcome to City Life"_s;
+        in.chatColor = 0x000000FF;
+        in.Interior_ID_Check = true;
+        in.Interior_ID = u"5"_s;
+
+        SpawnData spawn =
+            withTeams({u"Police"_s, u"Медики"_s, u"Bikers"_s},
+                      {{u"AddPlayerClass(280,1552.0,-1675.0,16.2,90.0,3,0,0,0,0,0);"_s,
+                        u"AddPlayerClass(281,1552.0,-1677.0,16.2,90.0,3,0,0,0,0,0);"_s,
+                        u"AddPlayerClass(282,1552.0,-1679.0,16.2,90.0,3,0,0,0,0,0);"_s},
+                       {u"AddPlayerClass(274,1178.0,-1323.0,14.1,270.0,0,0,0,0,0,0);"_s},
+                       {u"AddPlayerClass(247,681.0,-474.0,16.5,180.0,5,0,0,0,0,0);"_s,
+                        u"AddPlayerClass(248,683.0,-474.0,16.5,180.0,5,0,0,0,0,0);"_s}},
+                      {0x00FF0000, 0x00FFFFFF, 0xFF0A0B0C});
+        // A fourth team left over from an earlier edit describes no team.
+        spawn.Team_Spawns.append({u"AddPlayerClass(999,0.0,0.0,0.0,0.0,0,0,0,0,0,0);"_s});
+        spawn.Team_Colors.append(0x00123456);
+        spawn.Veicoli_List = {u"AddStaticVehicle(596,1535.8,-1667.0,13.1,0.0,0,1);"_s};
+        spawn.Veicoli_Count = 1;
+        spawn.Armi_List = {u"AddStaticPickup(1240,2,1177.0,-1320.0,14.1);"_s};
+        spawn.Armi_Count = 1;
+        QTest::newRow("three teams of 3, 1 and 2 classes")
+            << u"tm_three_teams.pwn"_s << in << spawn;
+    }
+    {
+        const ScriptInput in =
+            teamMatch(positioned(u"Ten Squads"_s, {u"0.0"_s, u"0.0"_s, u"10.0"_s},
+                                 {u"0.0"_s, u"0.0"_s, u"3.0"_s, u"0.0"_s}));
+        QStringList names;
+        QList<QStringList> spawns;
+        QList<quint32> colors;
+        for (int n = 1; n <= 10; ++n) {
+            names << u"Squad "_s + QChar(u'A' + n - 1);
+            spawns << QStringList{
+                u"AddPlayerClass(%1,0.0,0.0,3.0,0.0,0,0,0,0,0,0);"_s.arg(100 + n)};
+            colors << quint32(n);
+        }
+        QTest::newRow("ten teams")
+            << u"tm_ten_teams.pwn"_s << in << withTeams(names, spawns, colors);
+    }
+}
+
+// Builds and saves the script as the generate command does, and compares the file with the
+// expected one byte for byte.
+void TestScriptWriter::goldenScripts()
+{
+    QFETCH(QString, fixture);
+    QFETCH(ScriptInput, input);
+    QFETCH(SpawnData, spawn);
+
+    const std::optional<QString> failed = firstFailedCheck(input, spawn);
+    QVERIFY2(!failed, qPrintable(failed.value_or(QString())));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString written = dir.filePath(fixture);
+    saveScript(written, buildScript(input, spawn));
+
+    const QString expected = fixturePath(fixture);
+    if (readAll(written) != readAll(expected)) {
+        printUnifiedDiff(expected, written);
+        QFAIL(qPrintable(u"The written script differs from %1"_s.arg(expected)));
+    }
+}
+
+void TestScriptWriter::checks_data()
+{
+    QTest::addColumn<ScriptInput>("input");
+    QTest::addColumn<SpawnData>("spawn");
+    QTest::addColumn<QString>("message"); // empty: every check passes
+
+    const ScriptInput dm = positioned(u"Arena"_s);
+    const ScriptInput tm = teamMatch(dm);
+    const SpawnData classes = withClasses({kClassLine});
+    const SpawnData twoTeams =
+        withTeams({u"Red"_s, u"Blue"_s}, {{kClassLine}, {kClassLine}}, {0x0000FF, 0xFF0000});
+    ScriptInput noCoordinates = dm;
+    noCoordinates.Camera_X = noCoordinates.Camera_Y = noCoordinates.Camera_Z = QString();
+    noCoordinates.Player_X = noCoordinates.Player_Y = noCoordinates.Player_Z = QString();
+    noCoordinates.Player_R = QString();
+    ScriptInput nothing = noCoordinates;
+    nothing.NomeGM = QString();
+
+    QTest::newRow("deathmatch passes") << dm << classes << QString();
+    QTest::newRow("team match passes") << tm << twoTeams << QString();
+
+    QTest::newRow("name before spawn points and coordinates") << nothing << SpawnData() << kNoName;
+    QTest::newRow("name before coordinates") << nothing << classes << kNoName;
+    QTest::newRow("deathmatch classes before coordinates")
+        << noCoordinates << SpawnData() << kNoSpawnpoints;
+    QTest::newRow("deathmatch ignores stored teams") << dm << twoTeams << kNoSpawnpoints;
+    QTest::newRow("team match without teams, classes stored") << tm << classes << kNoSpawnpoints;
+    {
+        SpawnData moreAsked = twoTeams;
+        moreAsked.Team_Count = 3;
+        QTest::newRow("team match asking more teams than stored")
+            << tm << moreAsked << kNoSpawnpoints;
+    }
+    QTest::newRow("team match teams before coordinates")
+        << teamMatch(noCoordinates) << twoTeams << kNoCoordinates;
+
+    const std::pair<const char*, QString ScriptInput::*> coordinates[] = {
+        {"Camera_X", &ScriptInput::Camera_X}, {"Camera_Y", &ScriptInput::Camera_Y},
+        {"Camera_Z", &ScriptInput::Camera_Z}, {"Player_X", &ScriptInput::Player_X},
+        {"Player_Y", &ScriptInput::Player_Y}, {"Player_Z", &ScriptInput::Player_Z},
+        {"Player_R", &ScriptInput::Player_R}};
+    for (const auto& [name, field] : coordinates) {
+        ScriptInput in = dm;
+        in.*field = QString();
+        QTest::addRow("%s empty", name) << in << classes << kNoCoordinates;
+    }
+    {
+        ScriptInput blanks = dm;
+        blanks.Camera_X = u" "_s;
+        blanks.Player_R = u"   "_s;
+        QTest::newRow("blank coordinates pass") << blanks << classes << QString();
+    }
+
+    const QString codePageMessage =
+        u"The script is written in the code page windows-1251, which cannot hold these characters: "_s;
+    {
+        ScriptInput in = noCoordinates;
+        in.NomeGM = u"中"_s;
+        QTest::newRow("code page after coordinates") << in << classes << kNoCoordinates;
+    }
+    {
+        ScriptInput in = dm;
+        in.NomeGM = u"Арена 中文 😀 中"_s;
+        QTest::newRow("code page names each character once")
+            << in << classes << codePageMessage + u"中文😀"_s;
+    }
+    {
+        SpawnData spawn = twoTeams;
+        spawn.Team_Names[1] = u"Équipe bleue"_s;
+        QTest::newRow("code page in a team name") << tm << spawn << codePageMessage + u"É"_s;
+    }
+    {
+        ScriptInput in = dm;
+        in.FC_Chat = u"中"_s; // its box is unchecked, so it is not written
+        SpawnData spawn = classes;
+        spawn.Team_Count = 1;
+        spawn.Team_Names = {u"中"_s};
+        spawn.Team_Spawns = {{kClassLine}};
+        spawn.Team_Colors = {0};
+        QTest::newRow("text that is not written is not refused") << in << spawn << QString();
+    }
+}
+
+void TestScriptWriter::checks()
+{
+    QFETCH(ScriptInput, input);
+    QFETCH(SpawnData, spawn);
+    QFETCH(QString, message);
+
+    QCOMPARE(firstFailedCheck(input, spawn).value_or(QString()), message);
+}
+
+void TestScriptWriter::headerNameInCapitals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line"); // windows-1251 bytes
+
+    QTest::newRow("Russian alphabet")
+        << u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"_s
+        << "// " + QByteArray::fromHex(
+                       "C0C1C2C3C4C5A8C6C7C8C9CACBCCCDCECFD0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF");
+    QTest::newRow("other Cyrillic of the code page")
+        << u"ґєіїўђѓљњќћџѕј"_s << "// " + QByteArray::fromHex("A5AAB2AFA180818A8C8D8E8FBDA3");
+    QTest::newRow("Latin, digits and punctuation")
+        << u"My \"first\" dm_1 \\x"_s << QByteArray("// MY \"FIRST\" DM_1 \\X");
+    // The micro sign's capital is Greek, which the code page cannot hold.
+    QTest::newRow("signs without a capital in the code page")
+        << u"№«»€§µ"_s << "// " + QByteArray::fromHex("B9ABBB88A7B5");
+}
+
+// Only the header comment holds the name in capitals; the other two places keep it as typed.
+void TestScriptWriter::headerNameInCapitals()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
+
+    const ScriptInput in = positioned(name);
+    const SpawnData spawn = withClasses({kClassLine});
+    QCOMPARE(firstFailedCheck(in, spawn).value_or(QString()), QString());
+    const QStringList script = buildScript(in, spawn);
+
+    QCOMPARE(headerNameLine(script), line);
+    QCOMPARE(script.at(10), u"    print(\"Loaded %1\\n\");"_s.arg(name));
+    QCOMPARE(script.at(15), u"    SetGameModeText(\"%1\");"_s.arg(name));
+}
+
+void TestScriptWriter::checkedOptionWithEmptyFieldStillWritesItsLine()
+{
+    ScriptInput in = positioned(u"Empty options"_s);
+    in.FC_Chat_Check = in.FC_Screen_Check = in.FC_Money_Check = true;
+    in.Interior_ID_Check = in.Kill_Money_Check = in.Kill_Score_Check = true;
+
+    const QStringList script = buildScript(in, withClasses({kClassLine}));
+
+    for (const QString& line :
+         {u"    SendClientMessage(playerid, 0x000000AA, \"\");"_s,
+          u"    GameTextForPlayer(playerid, \"\", 000, 3);"_s,
+          u"    GivePlayerMoney(playerid, );"_s, u"    SetPlayerInterior(playerid, );"_s,
+          u"       GivePlayerMoney(killerid, );"_s,
+          u"       SetPlayerScore(killerid, GetPlayerScore(killerid) + );"_s}) {
+        QVERIFY2(script.contains(line), qPrintable(line));
+    }
+}
+
+// New empties the lists but leaves the vehicle and pickup counts and the team sequences;
+// none of that may reach a script generated afterwards.
+void TestScriptWriter::resetLeavesStaleEntriesThatNoScriptWrites()
+{
+    SpawnData spawn = withTeams({u"Red"_s, u"Blue"_s}, {{kClassLine}, {kClassLine, kClassLine}},
+                                {0x0000FF, 0xFF0000});
+    spawn.Classi_List = {kClassLine, kClassLine};
+    spawn.Classi_Count = 2;
+    spawn.Veicoli_List = {u"AddStaticVehicle(411,0.0,0.0,3.0,0.0,16,16);"_s};
+    spawn.Veicoli_Count = 1;
+    spawn.Armi_List = {u"AddStaticPickup(1242,2,0.0,0.0,3.0);"_s,
+                       u"AddStaticPickup(1240,2,0.0,0.0,3.0);"_s};
+    spawn.Armi_Count = 2;
+    const SpawnData before = spawn;
+
+    spawn.reset();
+
+    QVERIFY(spawn.Classi_List.isEmpty());
+    QVERIFY(spawn.Team_Names.isEmpty());
+    QVERIFY(spawn.Veicoli_List.isEmpty());
+    QVERIFY(spawn.Armi_List.isEmpty());
+    QCOMPARE(spawn.Classi_Count, 0);
+    QCOMPARE(spawn.Team_Count, 0);
+    QCOMPARE(spawn.Veicoli_Count, before.Veicoli_Count);
+    QCOMPARE(spawn.Armi_Count, before.Armi_Count);
+    QCOMPARE(spawn.Team_Spawns, before.Team_Spawns);
+    QCOMPARE(spawn.Team_Colors, before.Team_Colors);
+
+    QCOMPARE(firstFailedCheck(teamMatch(positioned(u"After New"_s)), spawn).value_or(QString()),
+             kNoSpawnpoints);
+
+    spawn.Classi_List = {kClassLine};
+    spawn.Classi_Count = 1;
+    const QStringList script = buildScript(positioned(u"After New"_s), spawn);
+    QCOMPARE(script.size(), 48);
+    for (const QString& line : script)
+        QVERIFY2(!line.contains(u"AddStatic"_s), qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestScriptWriter)
+#include "tst_scriptwriter.moc"
