@@ -90,7 +90,13 @@ quint32 TMain_Form::chatColor() const
 void TMain_Form::setUpWindow()
 {
     setWindowIcon(appIcon());
-    setFont(designedFont(u"System"_s, 13));
+    // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow
+    // face keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
+    QFont font = designedFont(u"System"_s, 13);
+    QStringList families = font.families();
+    families.insert(1, u"Liberation Sans Narrow"_s);
+    font.setFamilies(families);
+    setFont(font);
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
 
