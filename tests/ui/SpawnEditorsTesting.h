@@ -6,9 +6,12 @@
 #include <memory>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -81,4 +84,17 @@ inline void pasteInto(QPlainTextEdit* memo, const QString& text)
 template <typename T> T* child(const QObject* parent, const QString& name)
 {
     return parent ? parent->findChild<T*>(name) : nullptr;
+}
+
+// Answers an open colour dialog: a valid `choice` is picked and confirmed, an invalid one
+// cancels with Escape.
+inline void answerColourDialog(QColorDialog* dialog, const QColor& choice)
+{
+    if (!choice.isValid()) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+    }
+    dialog->setCurrentColor(choice);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }

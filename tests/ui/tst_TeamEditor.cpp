@@ -64,13 +64,7 @@ void clickPanel(QDialog* window, int team, const QColor& choice, ColourAnswer* s
     const ModalWatch watch = whenModal<QColorDialog>([=](QColorDialog* dialog) {
         if (seen)
             seen->offered = dialog->currentColor();
-        if (!choice.isValid()) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        dialog->setCurrentColor(choice);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        answerColourDialog(dialog, choice);
     });
     QTest::mouseClick(child<ColorPanel>(window, u"Color_"_s + n(team)), Qt::LeftButton);
 }
