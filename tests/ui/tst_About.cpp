@@ -1,15 +1,19 @@
-// The About box: its window, controls and logo, and how it closes and goes away.
+// The About box: its window, controls and logo, how it closes, and the main window's About
+// command that builds a fresh one for each use and leaves none behind.
 #include "ABOUT.h"
+#include "SDIMAIN.h"
 #include "Site.h"
 
 #include <functional>
 #include <memory>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +79,7 @@ private Q_SLOTS:
     void enterCloses_data();
     void enterCloses();
     void closeBoxCloses();
+    void freshBoxEachTimeNoneLeft_data();
     void freshBoxEachTimeNoneLeft();
 };
 
@@ -238,34 +243,59 @@ void TestAbout::closeBoxCloses()
     QVERIFY(!box.isVisible());
 }
 
+void TestAbout::freshBoxEachTimeNoneLeft_data()
+{
+    QTest::addColumn<QString>("modeRadio");
+    QTest::newRow("deathmatch") << u"DM_Radio"_s;
+    QTest::newRow("team match") << u"TM_Radio"_s;
+}
+
 void TestAbout::freshBoxEachTimeNoneLeft()
 {
+    QFETCH(QString, modeRadio);
+
+    TMain_Form mainForm;
+    mainForm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
+    auto* radio = mainForm.findChild<QRadioButton*>(modeRadio);
+    QVERIFY(radio);
+    QTest::mouseClick(radio, Qt::LeftButton);
+    QVERIFY(radio->isChecked());
+    auto* about = mainForm.findChild<QAction*>(u"HelpAbout1"_s);
+    QVERIFY(about);
     QCOMPARE(aboutBoxesLeft(), 0);
+
     QPointer<TAboutBox> previous;
     for (int use = 1; use <= 2; ++use) {
         bool fresh = false;
         bool previousGone = false;
+        bool blocksMainWindow = false;
         QPointer<TAboutBox> shownBox;
         const auto answered = whenAboutBoxShown([&](TAboutBox* shown) {
-            // A box that was used before would carry the mark; its memory may be reused, so
-            // the address alone proves nothing.
+            // A box used before would carry the mark; its memory may be reused, so the
+            // address alone proves nothing.
             fresh = !shown->property("vantreloTestUsed").isValid();
             shown->setProperty("vantreloTestUsed", use);
             previousGone = previous.isNull();
+            blocksMainWindow = shown->isModal() && QApplication::activeModalWidget() == shown;
             shownBox = shown;
             QTest::keyClick(shown, Qt::Key_Return);
         });
-        {
-            TAboutBox box;
-            box.exec();
-        }
-        QVERIFY2(*answered, qPrintable(u"use %1"_s.arg(use)));
-        QVERIFY2(fresh, qPrintable(u"use %1"_s.arg(use)));
-        QVERIFY2(previousGone, qPrintable(u"use %1"_s.arg(use)));
-        QVERIFY2(shownBox.isNull(), qPrintable(u"use %1"_s.arg(use)));
+        about->trigger();
+
+        const QString context = u"use %1"_s.arg(use);
+        QVERIFY2(*answered, qPrintable(context));
+        QVERIFY2(fresh, qPrintable(context));
+        QVERIFY2(previousGone, qPrintable(context));
+        QVERIFY2(blocksMainWindow, qPrintable(context));
+        // Freed as soon as the command ends, not left for a later deleteLater.
+        QVERIFY2(shownBox.isNull(), qPrintable(context));
         QCOMPARE(aboutBoxesLeft(), 0);
+        QVERIFY(!mainForm.findChild<TAboutBox*>());
         previous = shownBox;
     }
+    QVERIFY(mainForm.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestAbout)
