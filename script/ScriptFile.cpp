@@ -1,7 +1,6 @@
 #include "ScriptFile.h"
 
 #include "AppError.h"
-#include "SpawnLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,8 +76,20 @@ QString unencodableCharacters(const QStringList& lines)
 
 QByteArray encodeScript(const QStringList& lines)
 {
+    // Line by line into one buffer: the script's text form never exists as a whole in
+    // UTF-16, which for a large script would take twice the memory of the file itself.
     QStringEncoder encoder = scriptEncoder();
-    return encoder.encode(textForm(lines));
+    qsizetype length = 0;
+    for (const QString& line : lines)
+        length += line.size() + 2;
+    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
+    char* end = bytes.data();
+    for (const QString& line : lines) {
+        end = encoder.appendToBuffer(end, line);
+        end = encoder.appendToBuffer(end, u"\r\n");
+    }
+    bytes.truncate(end - bytes.data());
+    return bytes;
 }
 
 QString targetFileName(const QString& confirmedName)
