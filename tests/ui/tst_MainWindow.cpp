@@ -1,0 +1,770 @@
+// The main window as laid out: every control's place, caption and start-up state, the menu
+// and its actions, the New and Exit commands and the three edit buttons.
+
+#include "MainWindowTesting.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Checked
+{
+    NotCheckable,
+    Unchecked,
+    IsChecked
+};
+
+struct StartRow
+{
+    const char* name;
+    bool enabled;
+    bool visible;
+    const char* background; // "field", "inactive" or "" where the control has none of its own
+    QString text;
+    Checked checked;
+};
+
+// Every control of the client area as it stands after start-up and after New.
+const StartRow kStartState[] = {
+    {"General_Info", true, true, "", u"Главная инфа"_s, NotCheckable},
+    {"NomeGM_Label", true, true, "", u"Название:"_s, NotCheckable},
+    {"NomeGM", true, true, "field", u""_s, NotCheckable},
+    {"Show_Name", true, true, "", u"Показать имена игроков"_s, Unchecked},
+    {"Show_Radar", true, true, "", u"Показать игроков на радаре"_s, Unchecked},
+    {"DM_Radio", true, true, "", u"Дет матч"_s, IsChecked},
+    {"TM_Radio", true, true, "", u"Командный матч"_s, Unchecked},
+    {"Spawnpoint", true, true, "", u"Обьекты"_s, NotCheckable},
+    {"NumeroClassi_Label", true, true, "", u"Игроки:"_s, NotCheckable},
+    {"NumeroClassi", true, true, "", u"0"_s, NotCheckable},
+    {"NumeroVeicoli_Label", true, true, "", u"Тачки:"_s, NotCheckable},
+    {"NumeroVeicoli", true, true, "", u"0"_s, NotCheckable},
+    {"NumeroArmi_Label", true, true, "", u"Предметы:"_s, NotCheckable},
+    {"NumeroArmi", true, true, "", u"0"_s, NotCheckable},
+    {"Classi_Button", true, true, "", u"Редактир."_s, NotCheckable},
+    {"Veicoli_Button", true, true, "", u"Редактир."_s, NotCheckable},
+    {"Armi_Button", true, true, "", u"Редактир."_s, NotCheckable},
+    {"N_Team", false, false, "field", u"1"_s, NotCheckable},
+    {"Crea", true, true, "", u"Генерировать"_s, NotCheckable},
+    {"First_Connection", true, true, "", u"При появлении"_s, NotCheckable},
+    {"FC_Chat_Check", true, true, "", u"Сообщение в чате"_s, Unchecked},
+    {"FC_Chat", false, true, "inactive", u""_s, NotCheckable},
+    {"FC_Screen", false, true, "inactive", u""_s, NotCheckable},
+    {"FC_Money", false, true, "inactive", u""_s, NotCheckable},
+    {"FC_Screen_Check", true, true, "", u"Сообщение на экране"_s, Unchecked},
+    {"FC_Money_Check", true, true, "", u"Дать денег игроку"_s, Unchecked},
+    {"FC_Chat_Color", false, true, "inactive", u""_s, NotCheckable},
+    {"FC_Screen_Time", false, true, "inactive", u""_s, NotCheckable},
+    {"Kill", true, true, "", u"Убийства"_s, NotCheckable},
+    {"Kill_Money_Check", true, true, "", u"Дать денег убийце"_s, Unchecked},
+    {"Kill_Money", false, true, "inactive", u""_s, NotCheckable},
+    {"Kill_Score_Check", true, true, "", u"Дать очки убийце"_s, Unchecked},
+    {"Kill_Score", false, true, "inactive", u""_s, NotCheckable},
+    {"Spawn", true, true, "", u"Выбор игрока"_s, NotCheckable},
+    {"Label1", true, true, "", u"Камера"_s, NotCheckable},
+    {"Label2", true, true, "", u"X:"_s, NotCheckable},
+    {"Label3", true, true, "", u"Y:"_s, NotCheckable},
+    {"Label4", true, true, "", u"Z:"_s, NotCheckable},
+    {"Label5", true, true, "", u"Игрок"_s, NotCheckable},
+    {"Label6", true, true, "", u"Z:"_s, NotCheckable},
+    {"Label7", true, true, "", u"Y:"_s, NotCheckable},
+    {"Label8", true, true, "", u"X:"_s, NotCheckable},
+    {"Label9", true, true, "", u"R:"_s, NotCheckable},
+    {"Interior_ID_Check", true, true, "", u"Игрок в интерьере"_s, Unchecked},
+    {"Camera_X", true, true, "field", u""_s, NotCheckable},
+    {"Camera_Y", true, true, "field", u""_s, NotCheckable},
+    {"Camera_Z", true, true, "field", u""_s, NotCheckable},
+    {"Player_Z", true, true, "field", u""_s, NotCheckable},
+    {"Player_Y", true, true, "field", u""_s, NotCheckable},
+    {"Player_X", true, true, "field", u""_s, NotCheckable},
+    {"Player_R", true, true, "field", u""_s, NotCheckable},
+    {"Interior_ID", false, true, "inactive", u""_s, NotCheckable},
+    {"Team_Kill", true, true, "", u"Команды"_s, NotCheckable},
+    {"TKill_Money_Check", false, true, "", u"Уменьшить деньги убийцы"_s, Unchecked},
+    {"TKill_Score_Check", false, true, "", u"Уменьшить очки убийцы"_s, Unchecked},
+    {"TKill_Score", false, true, "inactive", u""_s, NotCheckable},
+    {"TKill_Money", false, true, "inactive", u""_s, NotCheckable},
+};
+
+struct PlaceRow
+{
+    const char* name;
+    QRect geometry; // a label's width is that of its text
+};
+
+const PlaceRow kPlaces[] = {
+    {"General_Info", {8, 1, 217, 149}},
+    {"Spawnpoint", {231, 1, 217, 149}},
+    {"Crea", {189, 554, 95, 30}},
+    {"First_Connection", {8, 149, 440, 109}},
+    {"Kill", {8, 381, 440, 81}},
+    {"Spawn", {8, 257, 440, 124}},
+    {"Team_Kill", {8, 462, 440, 86}},
+    {"NomeGM_Label", {16, 20, 42, 16}},
+    {"NomeGM", {72, 17, 129, 24}},
+    {"Show_Name", {16, 56, 185, 17}},
+    {"Show_Radar", {16, 79, 198, 17}},
+    {"DM_Radio", {16, 102, 113, 17}},
+    {"TM_Radio", {16, 125, 135, 17}},
+    {"NumeroClassi_Label", {13, 27, 41, 16}},
+    {"NumeroClassi", {74, 27, 8, 16}},
+    {"NumeroVeicoli_Label", {13, 72, 59, 16}},
+    {"NumeroVeicoli", {78, 72, 8, 16}},
+    {"NumeroArmi_Label", {16, 120, 66, 16}},
+    {"NumeroArmi", {88, 120, 8, 16}},
+    {"Classi_Button", {126, 24, 75, 25}},
+    {"Veicoli_Button", {126, 64, 75, 25}},
+    {"Armi_Button", {128, 110, 75, 25}},
+    {"N_Team", {72, 24, 48, 26}},
+    {"FC_Chat_Check", {16, 24, 177, 17}},
+    {"FC_Chat", {199, 16, 193, 24}},
+    {"FC_Screen", {199, 46, 193, 24}},
+    {"FC_Money", {199, 76, 223, 24}},
+    {"FC_Screen_Check", {16, 53, 177, 17}},
+    {"FC_Money_Check", {16, 85, 177, 17}},
+    {"FC_Chat_Color", {398, 16, 24, 24}},
+    {"FC_Screen_Time", {398, 46, 24, 24}},
+    {"Label1", {16, 24, 50, 16}},
+    {"Label2", {108, 24, 13, 16}},
+    {"Label3", {188, 24, 14, 16}},
+    {"Label4", {276, 24, 13, 16}},
+    {"Label5", {16, 56, 42, 16}},
+    {"Label6", {276, 54, 13, 16}},
+    {"Label7", {188, 54, 14, 16}},
+    {"Label8", {108, 54, 13, 16}},
+    {"Label9", {360, 54, 14, 16}},
+    {"Interior_ID_Check", {16, 91, 177, 17}},
+    {"Camera_X", {127, 21, 50, 24}},
+    {"Camera_Y", {208, 21, 50, 24}},
+    {"Camera_Z", {295, 21, 50, 24}},
+    {"Player_Z", {295, 51, 50, 24}},
+    {"Player_Y", {208, 51, 50, 24}},
+    {"Player_X", {127, 51, 50, 24}},
+    {"Player_R", {379, 51, 50, 24}},
+    {"Interior_ID", {199, 89, 230, 24}},
+    {"Kill_Money_Check", {16, 24, 177, 17}},
+    {"Kill_Money", {208, 21, 216, 24}},
+    {"Kill_Score_Check", {16, 52, 177, 17}},
+    {"Kill_Score", {208, 51, 216, 24}},
+    {"TKill_Money_Check", {16, 58, 186, 17}},
+    {"TKill_Score_Check", {16, 27, 186, 17}},
+    {"TKill_Score", {208, 20, 214, 24}},
+    {"TKill_Money", {208, 52, 214, 24}},
+};
+
+void addStartRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("checked");
+    for (const StartRow& row : kStartState) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.enabled << row.visible
+                                << QString::fromLatin1(row.background) << row.text
+                                << int(row.checked);
+    }
+}
+
+void verifyStartRow(const QWidget* form)
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(QString, background);
+    QFETCH(QString, text);
+    QFETCH(int, checked);
+
+    const QWidget* w = control(form, name);
+    QVERIFY(w);
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(w->isVisible(), visible);
+    QCOMPARE(textOf(w), text);
+    if (!background.isEmpty())
+        QCOMPARE(backgroundName(w), background);
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    QCOMPARE(button && button->isCheckable(), checked != NotCheckable);
+    if (checked != NotCheckable)
+        QCOMPARE(button->isChecked(), checked == IsChecked);
+}
+
+const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
+
+// Opens a line-list editor through its button and leaves `text` in it.
+void editThroughButton(ModalAnswers& answers, QWidget* form, const QString& button,
+                       const QString& text)
+{
+    answers.then<QDialog>([text](QDialog* editor) {
+        auto* memo = editor->findChild<QPlainTextEdit*>(u"Spawn"_s);
+        QVERIFY(memo);
+        memo->setPlainText(text);
+        click(editor->findChild<QPushButton*>(u"Button1"_s));
+    });
+    click(control(form, button));
+}
+
+// A window in team-match mode with every box checked, every field filled, stored lines,
+// a chosen chat colour and team data.
+void makeDirtyTeamMatch(TMain_Form* form, ModalAnswers& answers)
+{
+    editThroughButton(answers, form, u"Classi_Button"_s, kClassLine);
+    editThroughButton(answers, form, u"Veicoli_Button"_s, u"AddStaticVehicle(411,0,0,0,0,1,1);"_s);
+    editThroughButton(answers, form, u"Armi_Button"_s, u"AddStaticPickup(1242,2,0,0,0);"_s);
+    QCOMPARE(textOf(control(form, u"NumeroClassi"_s)), u"1"_s);
+
+    typeText(control(form, u"NomeGM"_s), u"Арена"_s);
+    click(control(form, u"TM_Radio"_s));
+    for (const char* box : {"Show_Name", "Show_Radar", "FC_Chat_Check", "FC_Screen_Check",
+                            "FC_Money_Check", "Interior_ID_Check", "Kill_Money_Check",
+                            "Kill_Score_Check", "TKill_Money_Check", "TKill_Score_Check"})
+        click(control(form, QString::fromLatin1(box)));
+    typeText(control(form, u"FC_Chat"_s), u"Привет"_s);
+    typeText(control(form, u"FC_Screen"_s), u"Hi"_s);
+    for (const char* field : {"FC_Screen_Time", "FC_Money", "Interior_ID", "Kill_Money",
+                              "Kill_Score", "TKill_Money", "TKill_Score"})
+        typeText(control(form, QString::fromLatin1(field)), u"5"_s);
+    for (const char* field :
+         {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
+        typeText(control(form, QString::fromLatin1(field)), u"-1.5"_s);
+    auto* nTeam = control<QSpinBox>(form, u"N_Team"_s);
+    QTest::keyClick(nTeam, Qt::Key_Up);
+    QCOMPARE(nTeam->text(), u"2"_s);
+
+    answers.then<QColorDialog>([](QColorDialog* dialog) {
+        dialog->setCurrentColor(Qt::red);
+        dialog->accept();
+    });
+    click(control(form, u"FC_Chat_Color"_s));
+
+    SpawnData& spawn = form->spawnData();
+    spawn.Team_Count = 2;
+    spawn.Team_Names = {u"A"_s, u"B"_s};
+    spawn.Team_Spawns = {{kClassLine}, {kClassLine}};
+    spawn.Team_Colors = {255u, 65280u};
+}
+
+QString saveDialogSelection(QFileDialog* dialog)
+{
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startUpState_data() { addStartRows(); }
+    void startUpState()
+    {
+        auto form = openMainWindow();
+        verifyStartRow(form.get());
+    }
+
+    void stateAfterNewFromDirtyTeamMatch_data() { addStartRows(); }
+    void stateAfterNewFromDirtyTeamMatch()
+    {
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        makeDirtyTeamMatch(form.get(), answers);
+        QVERIFY(answers.allAnswered());
+
+        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+
+        verifyStartRow(form.get());
+        QVERIFY(answers.unexpected().isEmpty());
+    }
+
+    void newEmptiesTheSpawnData()
+    {
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        makeDirtyTeamMatch(form.get(), answers);
+
+        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+
+        const SpawnData& spawn = form->spawnData();
+        QCOMPARE(spawn.Classi_Count, 0);
+        QVERIFY(spawn.Classi_List.isEmpty());
+        QCOMPARE(spawn.Team_Count, 0);
+        QVERIFY(spawn.Team_Names.isEmpty());
+        QVERIFY(spawn.Veicoli_List.isEmpty());
+        QVERIFY(spawn.Armi_List.isEmpty());
+    }
+
+    void newRightAfterStartUpChangesNothing()
+    {
+        auto form = openMainWindow();
+        const auto before = windowState(form.get());
+        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(windowState(form.get()), before);
+    }
+
+    void newKeepsChatColourAndLastFileName()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString chosen = dir.filePath(u"arena"_s);
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        makeDirtyTeamMatch(form.get(), answers);
+        answers.then<QFileDialog>([&](QFileDialog* dialog) { confirmName(dialog, chosen); });
+        click(control(form.get(), u"Crea"_s));
+        QVERIFY(QFile::exists(chosen + u".pwn"_s));
+
+        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
+
+        click(control(form.get(), u"FC_Chat_Check"_s));
+        QCOMPARE(control<ColorPanel>(form.get(), u"FC_Chat_Color"_s)->color(), QColor(Qt::red));
+        QCOMPARE(form->chatColor(), 0x0000FFu);
+
+        // Generate again: the dialog offers the name confirmed before New.
+        typeText(control(form.get(), u"NomeGM"_s), u"x"_s);
+        for (const char* field :
+             {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
+            typeText(control(form.get(), QString::fromLatin1(field)), u"1"_s);
+        form->spawnData().Classi_List = {kClassLine};
+        form->spawnData().Classi_Count = 1;
+        QString offered;
+        answers.then<QFileDialog>([&](QFileDialog* dialog) {
+            offered = saveDialogSelection(dialog);
+            dialog->reject();
+        });
+        click(control(form.get(), u"Crea"_s));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(offered, chosen);
+        QVERIFY(answers.unexpected().isEmpty());
+    }
+
+    void placesAndSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        for (const PlaceRow& row : kPlaces)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
+    }
+    void placesAndSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto form = openMainWindow();
+        const QWidget* w = control(form.get(), name);
+        QVERIFY(w);
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            // Labels fit their text in the face that stands in for the designed one.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->height(), geometry.height());
+            QCOMPARE(label->width(), label->sizeHint().width());
+        } else {
+            QCOMPARE(w->geometry(), geometry);
+        }
+    }
+
+    void countLabelsGrowWithTheirNumber()
+    {
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        QStringList lines;
+        for (int i = 0; i < 12; ++i)
+            lines << kClassLine;
+        editThroughButton(answers, form.get(), u"Classi_Button"_s, lines.join(u'\n'));
+        const auto* count = control<QLabel>(form.get(), u"NumeroClassi"_s);
+        QCOMPARE(count->text(), u"12"_s);
+        QCOMPARE(count->width(), count->sizeHint().width());
+    }
+
+    void captionsAreNotClipped()
+    {
+        auto form = openMainWindow();
+        for (const QWidget* w : control(form.get(), u"centralwidget"_s)->findChildren<QWidget*>()) {
+            const QString text = textOf(w);
+            if (text.isEmpty() || qobject_cast<const QLineEdit*>(w) ||
+                qobject_cast<const QAbstractSpinBox*>(w))
+                continue;
+            int needed = 0;
+            if (qobject_cast<const QPushButton*>(w))
+                needed = w->fontMetrics().horizontalAdvance(text) + 8;
+            else if (qobject_cast<const QGroupBox*>(w))
+                needed = w->fontMetrics().horizontalAdvance(text) + 8;
+            else
+                needed = w->sizeHint().width();
+            QVERIFY2(needed <= w->width(),
+                     qPrintable(u"%1 needs %2 pixels, has %3 (font %4)"_s.arg(
+                         w->objectName(), QString::number(needed), QString::number(w->width()),
+                         QFontInfo(w->font()).family())));
+        }
+        // The name's label ends before its field begins.
+        QVERIFY(control(form.get(), u"NomeGM_Label"_s)->geometry().right() <
+                control(form.get(), u"NomeGM"_s)->x());
+    }
+
+    void everyControlUsesTheWindowFont()
+    {
+        auto form = openMainWindow();
+        QCOMPARE(form->font().families().value(0), u"System"_s);
+        QCOMPARE(form->font().pixelSize(), 13);
+        for (const QWidget* w : control(form.get(), u"centralwidget"_s)->findChildren<QWidget*>())
+            QVERIFY2(w->font() == form->font(), qPrintable(w->objectName()));
+    }
+
+    void theWindow()
+    {
+        auto form = openMainWindow();
+        QCOMPARE(form->objectName(), u"Main_Form"_s);
+        QCOMPARE(form->windowTitle(), u"Vantrelo 0.1"_s);
+        QCOMPARE(form->pos(), QPoint(177, 140));
+        const QWidget* client = form->centralWidget();
+        QCOMPARE(client->size(), QSize(453, 590));
+        QCOMPARE(client->y(), form->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->size(), QSize(453, 590 + form->menuBar()->height()));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->findChild<QStatusBar*>());
+    }
+
+    void tabOrder()
+    {
+        auto form = openMainWindow();
+        QStringList order;
+        QWidget* start = control(form.get(), u"NomeGM"_s);
+        QWidget* w = start;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && !w->objectName().startsWith(u"qt_"_s) &&
+                form->centralWidget()->isAncestorOf(w))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != start);
+        const QStringList expected = {
+            u"NomeGM"_s,
+            u"Show_Name"_s,
+            u"Show_Radar"_s,
+            u"DM_Radio"_s,
+            u"TM_Radio"_s,
+            u"Classi_Button"_s,
+            u"Veicoli_Button"_s,
+            u"Armi_Button"_s,
+            u"N_Team"_s,
+            u"Crea"_s,
+            u"FC_Chat_Check"_s,
+            u"FC_Chat"_s,
+            u"FC_Screen"_s,
+            u"FC_Money"_s,
+            u"FC_Screen_Check"_s,
+            u"FC_Money_Check"_s,
+            u"FC_Screen_Time"_s,
+            u"Kill_Money_Check"_s,
+            u"Kill_Money"_s,
+            u"Kill_Score_Check"_s,
+            u"Kill_Score"_s,
+            u"Interior_ID_Check"_s,
+            u"Camera_X"_s,
+            u"Camera_Y"_s,
+            u"Camera_Z"_s,
+            u"Player_Z"_s,
+            u"Player_Y"_s,
+            u"Player_X"_s,
+            u"Player_R"_s,
+            u"Interior_ID"_s,
+            u"TKill_Money_Check"_s,
+            u"TKill_Score_Check"_s,
+            u"TKill_Score"_s,
+            u"TKill_Money"_s,
+        };
+        QCOMPARE(order, expected);
+    }
+
+    void tabWalksThePlayerRowFromRightToLeft()
+    {
+        auto form = openMainWindow();
+        QWidget* cameraZ = control(form.get(), u"Camera_Z"_s);
+        cameraZ->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), cameraZ);
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited,
+                 (QStringList{u"Player_Z"_s, u"Player_Y"_s, u"Player_X"_s, u"Player_R"_s}));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<QString>("picture"); // resource shown beside the item, if any
+        QTest::addColumn<QString>("hint");    // short|long, as the status bar would split it
+
+        const QString file = u"File1"_s;
+        const QString help = u"Help1"_s;
+        QTest::newRow("New") << file << 0 << u"FileNewItem"_s << u"&New"_s
+                             << QKeySequence(u"Ctrl+N"_s) << u":/vantrelo/menu/new.png"_s
+                             << u"New|Create a new file"_s;
+        QTest::newRow("Generate") << file << 1 << u"FileSaveItem"_s << u"&Generate"_s
+                                  << QKeySequence(u"Ctrl+S"_s) << u":/vantrelo/menu/generate.png"_s
+                                  << u"Generate|Generate .PWN file"_s;
+        QTest::newRow("N1") << file << 2 << u"N1"_s << QString() << QKeySequence() << QString()
+                            << QString();
+        QTest::newRow("Exit") << file << 3 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
+                              << u":/vantrelo/menu/exit.png"_s << u"Exit|Exit application"_s;
+        QTest::newRow("Online Help") << help << 0 << u"OnlineHelp1"_s << u"Online Help"_s
+                                     << QKeySequence() << QString() << QString();
+        QTest::newRow("deathmatch") << help << 1 << u"utorial1"_s << u"How to create a deathmatch"_s
+                                    << QKeySequence() << QString() << QString();
+        QTest::newRow("teammatch") << help << 2 << u"eammatch1"_s << u"How to create a teammatch"_s
+                                   << QKeySequence() << QString() << QString();
+        QTest::newRow("N2") << help << 3 << u"N2"_s << QString() << QKeySequence() << QString()
+                            << QString();
+        QTest::newRow("update") << help << 4 << u"Checkforupdate1"_s << u"Check for update"_s
+                                << QKeySequence() << QString() << QString();
+        QTest::newRow("N3") << help << 5 << u"N3"_s << QString() << QKeySequence() << QString()
+                            << QString();
+        QTest::newRow("About") << help << 6 << u"HelpAboutItem"_s << u"&About..."_s
+                               << QKeySequence() << QString()
+                               << u"About|Displays program information, version number, and "
+                                  u"copyright"_s;
+    }
+    void menuItems()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, position);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(QString, picture);
+        QFETCH(QString, hint);
+
+        auto form = openMainWindow();
+        auto* bar = control<QMenuBar>(form.get(), u"MainMenu1"_s);
+        auto* owner = control<QMenu>(bar, menu);
+        QVERIFY(owner);
+        auto* action = control<QAction>(form.get(), item);
+        QVERIFY(action);
+        QCOMPARE(owner->actions().indexOf(action), qsizetype(position));
+
+        QCOMPARE(action->isSeparator(), caption.isEmpty());
+        if (caption.isEmpty())
+            return;
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        if (picture.isEmpty()) {
+            QVERIFY(action->icon().isNull());
+        } else {
+            const QImage expected(picture);
+            QCOMPARE(expected.size(), QSize(16, 16));
+            QCOMPARE(action->icon().pixmap(16, 16).toImage().convertToFormat(expected.format()),
+                     expected);
+        }
+        if (!hint.isEmpty()) {
+            QCOMPARE(action->toolTip(), hint.section(u'|', 0, 0));
+            QCOMPARE(action->statusTip(), hint.section(u'|', 1));
+        } else {
+            QVERIFY(action->statusTip().isEmpty());
+        }
+    }
+
+    void menus()
+    {
+        auto form = openMainWindow();
+        auto* bar = control<QMenuBar>(form.get(), u"MainMenu1"_s);
+        QVERIFY(bar);
+        QCOMPARE(form->menuBar(), bar);
+        const auto entries = bar->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0)->menu(), control<QMenu>(bar, u"File1"_s));
+        QCOMPARE(entries.at(0)->text(), u"&Файл"_s);
+        QCOMPARE(entries.at(0)->statusTip(), u"File related commands"_s);
+        QCOMPARE(entries.at(1)->menu(), control<QMenu>(bar, u"Help1"_s));
+        QCOMPARE(entries.at(1)->text(), u"&Помощь"_s);
+        QCOMPARE(entries.at(1)->statusTip(), u"Топик помощи"_s);
+        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 4);
+        QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
+        QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
+    }
+
+    void actionList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("FileNew1") << u"FileNew1"_s << u"File"_s << u"&New"_s
+                                  << QKeySequence(u"Ctrl+N"_s) << u"New|Create a new file"_s;
+        QTest::newRow("FileSave1") << u"FileSave1"_s << u"File"_s << u"&Save"_s
+                                   << QKeySequence(u"Ctrl+S"_s) << u"Save|Save current file"_s;
+        QTest::newRow("FileExit1") << u"FileExit1"_s << u"File"_s << u"E&xit"_s << QKeySequence()
+                                   << u"Exit|Exit application"_s;
+        QTest::newRow("HelpAbout1")
+            << u"HelpAbout1"_s << u"Help"_s << u"&About..."_s << QKeySequence()
+            << u"About|Displays program information, version number, and copyright"_s;
+        QTest::newRow("Deathmatch")
+            << u"Deathmatch"_s << u"Help"_s << u"How to create a deathmatch"_s << QKeySequence()
+            << QString();
+        QTest::newRow("Teammatch") << u"Teammatch"_s << u"Help"_s << u"How to create a teammatch"_s
+                                   << QKeySequence() << QString();
+        QTest::newRow("Update") << u"Update"_s << u"Help"_s << u"Check for update"_s
+                                << QKeySequence() << QString();
+        QTest::newRow("Help") << u"Help"_s << u"Help"_s << u"Online Help"_s << QKeySequence()
+                              << QString();
+    }
+    void actionList()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, category);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(QString, hint);
+
+        auto form = openMainWindow();
+        auto* list = control<QActionGroup>(form.get(), u"ActionList1"_s);
+        QVERIFY(list);
+        QCOMPARE(list->actions().size(), 8);
+        auto* action = control<QAction>(form.get(), name);
+        QVERIFY(action);
+        QCOMPARE(action->actionGroup(), list);
+        QCOMPARE(action->property("category").toString(), category);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        // The window owns the action, so its shortcut works wherever the focus is.
+        QVERIFY(form->actions().contains(action));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        if (!hint.isEmpty()) {
+            QCOMPARE(action->toolTip(), hint.section(u'|', 0, 0));
+            QCOMPARE(action->statusTip(), hint.section(u'|', 1));
+        } else {
+            QVERIFY(action->statusTip().isEmpty());
+        }
+    }
+
+    void exitClosesWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu item") << u"menu"_s;
+        QTest::newRow("close box") << u"close"_s;
+    }
+    void exitClosesWithoutAQuestion()
+    {
+        QFETCH(QString, how);
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        typeText(control(form.get(), u"NomeGM"_s), u"unsaved"_s);
+        // Closing the main window ends the program.
+        QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
+        if (how == u"menu"_s)
+            control<QAction>(form.get(), u"FileExitItem"_s)->trigger();
+        else
+            QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+        QVERIFY(answers.unexpected().isEmpty());
+    }
+
+    void editButtonsStoreTheirLines_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("classes") << u"Classi_Button"_s << u"DM_Box"_s << u"NumeroClassi"_s
+                                 << u"AddPlayerClass(1,2,3,4,5,0,0,0,0,0,0);"_s;
+        QTest::newRow("vehicles") << u"Veicoli_Button"_s << u"Vehicles_Box"_s << u"NumeroVeicoli"_s
+                                  << u"AddStaticVehicle(411,1,2,3,4,1,1);"_s;
+        QTest::newRow("pickups") << u"Armi_Button"_s << u"Weapons_Box"_s << u"NumeroArmi"_s
+                                 << u"AddStaticPickup(1242,2,1,2,3);"_s;
+    }
+    void editButtonsStoreTheirLines()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, editor);
+        QFETCH(QString, label);
+        QFETCH(QString, kept);
+
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        QString opened;
+        answers.then<QDialog>([&](QDialog* dialog) {
+            opened = dialog->objectName();
+            dialog->findChild<QPlainTextEdit*>(u"Spawn"_s)
+                ->setPlainText(kept + u"\nnot a spawn line\n"_s + kept);
+            click(dialog->findChild<QPushButton*>(u"Button1"_s));
+        });
+        click(control(form.get(), button));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(opened, editor);
+        QCOMPARE(textOf(control(form.get(), label)), u"2"_s);
+
+        const SpawnData& spawn = form->spawnData();
+        const QStringList expected = {kept, kept};
+        if (button == u"Classi_Button"_s) {
+            QCOMPARE(spawn.Classi_List, expected);
+            QCOMPARE(spawn.Classi_Count, 2);
+        } else if (button == u"Veicoli_Button"_s) {
+            QCOMPARE(spawn.Veicoli_List, expected);
+            QCOMPARE(spawn.Veicoli_Count, 2);
+        } else {
+            QCOMPARE(spawn.Armi_List, expected);
+            QCOMPARE(spawn.Armi_Count, 2);
+        }
+        QVERIFY(answers.unexpected().isEmpty());
+    }
+
+    void classButtonOpensTheTeamEditorInTeamMatch()
+    {
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        click(control(form.get(), u"TM_Radio"_s));
+        auto* nTeam = control<QSpinBox>(form.get(), u"N_Team"_s);
+        nTeam->setValue(3);
+        QString opened;
+        answers.then<QDialog>([&](QDialog* dialog) {
+            opened = dialog->objectName();
+            dialog->reject();
+        });
+        click(control(form.get(), u"Classi_Button"_s));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(opened, u"TM_Box"_s);
+        QCOMPARE(form->spawnData().Team_Count, 3);
+        // The deathmatch class count is not touched in this mode.
+        QCOMPARE(textOf(control(form.get(), u"NumeroClassi"_s)), u"0"_s);
+        QVERIFY(answers.unexpected().isEmpty());
+    }
+
+    void colourLiteralIsPublished()
+    {
+        auto form = openMainWindow();
+        QString literal;
+        QVERIFY(QMetaObject::invokeMethod(form.get(), "TColorToHex", Q_RETURN_ARG(QString, literal),
+                                          Q_ARG(quint32, 0x00563412u)));
+        QCOMPARE(literal, u"0x123456AA"_s);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"
