@@ -49,27 +49,33 @@ QString scriptCodePageName()
 
 QString unencodableCharacters(const QStringList& lines)
 {
-    const QString text = lines.join(QChar(u'\n'));
-    if (scriptCodePageHolds(text))
+    // One encoder over all lines tells whether anything is wrong; the bytes are thrown away.
+    QStringEncoder encoder = scriptEncoder();
+    QByteArray scratch;
+    for (const QString& line : lines) {
+        scratch.resize(encoder.requiredSpace(line.size()));
+        encoder.appendToBuffer(scratch.data(), line);
+    }
+    if (encoder.isValid() && !encoder.hasError())
         return {};
 
     // Slow path, only when something is wrong: test each distinct character on its own.
     QString found;
     QSet<char32_t> seen;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                ? 2
-                : 1;
-        const QStringView character = QStringView(text).sliced(i, length);
-        const char32_t codePoint =
-            length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        if (!seen.contains(codePoint)) {
-            seen.insert(codePoint);
-            if (!scriptCodePageHolds(character))
-                found += character;
+    for (const QString& line : lines) {
+        for (qsizetype i = 0; i < line.size();) {
+            const bool pair = line.at(i).isHighSurrogate() && i + 1 < line.size() &&
+                              line.at(i + 1).isLowSurrogate();
+            const QStringView character = QStringView(line).sliced(i, pair ? 2 : 1);
+            const char32_t codePoint =
+                pair ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1)) : line.at(i).unicode();
+            if (!seen.contains(codePoint)) {
+                seen.insert(codePoint);
+                if (!scriptCodePageHolds(character))
+                    found += character;
+            }
+            i += character.size();
         }
-        i += length;
     }
     return found;
 }
