@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,10 +208,16 @@ private:
     QStringList m_unexpected;
 };
 
-// Confirms `path` in a save dialog as a user who typed it would.
+// Confirms `path` in a save dialog as a user would: goes to its folder, types its name and
+// presses the dialog's OK. (selectFile() leaves a focused name field alone.)
 inline void confirmName(QFileDialog* dialog, const QString& path)
 {
-    dialog->selectFile(path);
+    const QFileInfo target(path);
+    dialog->setDirectory(target.absolutePath());
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(target.fileName());
+    else
+        dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept() is protected
 }
 
