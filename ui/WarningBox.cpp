@@ -33,5 +33,6 @@ void showWarningBox(QWidget* parent, const QString& message)
 {
     ScreenCentredMessageBox box(QMessageBox::Warning, u"Warning"_s, message, QMessageBox::Ok,
                                 parent);
+    box.setTextFormat(Qt::PlainText); // a message may quote what the user typed
     box.exec();
 }

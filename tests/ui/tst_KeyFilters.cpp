@@ -127,8 +127,12 @@ private Q_SLOTS:
             const QString passedText = textOf(twin.get());
             QGuiApplication::clipboard()->setText(u"34"_s);
 
+            // Keys go where the user's keys go: to the focused widget.
+            QTRY_VERIFY(QApplication::focusWidget() &&
+                        (QApplication::focusWidget() == field ||
+                         field->isAncestorOf(QApplication::focusWidget())));
             BeepCounter beeps;
-            sendTo(field);
+            sendTo(QApplication::focusWidget());
             const QString where = u"field kind %1"_s.arg(int(kind));
             QVERIFY2(beeps.count() == (allowed ? 0 : 1), qPrintable(where));
             QVERIFY2(textOf(field) == (allowed ? passedText : u"12"_s),
@@ -198,6 +202,16 @@ private Q_SLOTS:
         QCOMPARE(beeps.count(), 0);
         QCOMPARE(nTeam->minimum(), 1);
         QCOMPARE(nTeam->maximum(), 999);
+
+        // A number below the range is brought back to the nearer limit on leaving the field.
+        QTest::keyClick(nTeam, Qt::Key_Backspace);
+        QTest::keyClick(nTeam, Qt::Key_Backspace);
+        QTest::keyClick(nTeam, Qt::Key_0);
+        QCOMPARE(nTeam->text(), u"0"_s);
+        control(form.get(), u"NomeGM"_s)->setFocus();
+        QTRY_COMPARE(nTeam->text(), u"1"_s);
+        QCOMPARE(nTeam->value(), 1);
+        QCOMPARE(beeps.count(), 0);
     }
 
     void pasteInCoordinateField()
