@@ -10,7 +10,9 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(u"Vantrelo 0.1"_s);
+    // Named, not display-named: a display name would be appended to every dialog's caption.
+    QApplication::setApplicationName(u"Vantrelo"_s);
+    QApplication::setApplicationVersion(u"0.1"_s);
     QApplication::setWindowIcon(appIcon());
 
     TMain_Form mainForm;

@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
+build=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation)
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test) wanted=("${build[@]}" libbenchmark-dev dpkg-dev file desktop-file-utils) ;;

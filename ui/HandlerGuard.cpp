@@ -13,7 +13,11 @@ void showErrorBox(QWidget* parent, const QString& message)
 {
     // Showing the box must not throw either; a failure here has nowhere left to go.
     try {
-        QMessageBox::critical(parent, u"Vantrelo 0.1"_s, errorBoxText(message));
+        // Plain text: a path or a name in the message must not be read as markup.
+        QMessageBox box(QMessageBox::Critical, u"Vantrelo 0.1"_s, errorBoxText(message),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     } catch (...) {
     }
 }
