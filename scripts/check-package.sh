@@ -56,7 +56,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vantrelo ] || fail "package name is '$(field Package)', not vantrelo"
 [ "$(field Version)" = 0.1 ] || fail "package version is '$(field Version)', not 0.1"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
     [[ ",$depends," =~ [,\ ]$library[\ ,] ]] ||
         fail "Depends does not name $library: '$depends'"
 done
