@@ -65,16 +65,17 @@ QMap<QString, QByteArray> snapshot(const QString& root)
 #ifdef Q_OS_UNIX
 // Root writes any file whatever its permission bits, so a read-only file would simply be
 // replaced and the refusal never seen. While this lives the process runs as an unprivileged
-// user, for whom the bits bind; the saved user id keeps the way back.
+// user that owns `directory`, as a user owns his own folder; the saved user id keeps the way
+// back. Where that is not allowed the process stays as it was.
 class UnprivilegedScope
 {
 public:
-    static constexpr uid_t kNobody = 65534;
-
-    UnprivilegedScope()
+    explicit UnprivilegedScope(const QString& directory)
     {
-        if (geteuid() == 0)
-            m_dropped = setresuid(kNobody, kNobody, 0) == 0;
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 &&
+            ::chown(QFile::encodeName(directory).constData(), nobody, nobody) == 0)
+            m_dropped = setresuid(nobody, nobody, 0) == 0;
     }
     ~UnprivilegedScope()
     {
@@ -220,17 +221,12 @@ void TestScriptFile::saveRefused()
     const QMap<QString, QByteArray> before = snapshot(dir.path());
 
 #ifdef Q_OS_UNIX
-    if (geteuid() == 0) {
-        // Let the unprivileged user own the directory, as a user owns his own folder: only
-        // the obstacle itself may stand in the way.
-        QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), UnprivilegedScope::kNobody,
-                        UnprivilegedScope::kNobody) == 0);
-    }
-    UnprivilegedScope unprivileged;
+    UnprivilegedScope unprivileged(dir.path());
     if (obstacle == Obstacle::ReadOnlyFile && unprivileged.privileged())
         QSKIP("Cannot leave the root user, for whom no file is read-only");
-    QVERIFY(QFileInfo(dir.path()).isWritable());
 #endif
+    // Only the obstacle itself may stand in the way.
+    QVERIFY(QFileInfo(dir.path()).isWritable());
 
     QString message;
     try {
