@@ -69,7 +69,7 @@ SpawnData withTeams(const QStringList& names, const QList<QStringList>& spawns,
 
 QString fixturePath(const QString& name)
 {
-    return QStringLiteral(VANTRELO_SCRIPT_FIXTURES) + u'/' + name;
+    return QStringLiteral(VANTRELO_FIXTURES "/script/") + name;
 }
 
 QByteArray readAll(const QString& path)

@@ -23,7 +23,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QStringLiteral(VANTRELO_E2E_FIXTURES) + u'/' + name;
+    return QStringLiteral(VANTRELO_FIXTURES "/e2e/") + name;
 }
 
 QByteArray readAll(const QString& path)
