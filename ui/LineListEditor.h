@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "EditorWindow.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -25,7 +26,7 @@ struct LineListEditorLayout
 };
 
 // A modal window with one memo `Spawn` and the button `Button1` ("OK").
-class LineListEditor : public QDialog
+class LineListEditor : public EditorWindow
 {
     Q_OBJECT
 
@@ -37,9 +38,6 @@ public:
     // however it closes, replace `list` with the memo's lines that pass the filter.
     // Returns the number of lines now in `list`.
     qint32 edit(QStringList& list);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::LineListEditor* ui;

@@ -3,6 +3,7 @@
 #include "ABOUT.h"
 #include "AppIcon.h"
 #include "Armi.h"
+#include "ColorChoice.h"
 #include "ColorLiteral.h"
 #include "ColorValue.h"
 #include "DM.h"
@@ -466,12 +467,8 @@ void TMain_Form::TM_RadioClick()
 void TMain_Form::FC_Chat_ColorClick()
 {
     guarded(this, [this] {
-        const QColor before = FC_Chat_Color_Dialog->currentColor();
-        // Qt's dialog leaves the colour last picked in it after a cancel; the chat colour
-        // changes only on a confirmation.
-        if (FC_Chat_Color_Dialog->exec() != QDialog::Accepted)
-            FC_Chat_Color_Dialog->setCurrentColor(before);
-        ui->FC_Chat_Color->setColor(FC_Chat_Color_Dialog->currentColor());
+        // The chat colour changes only on a confirmation; the panel shows it either way.
+        ui->FC_Chat_Color->setColor(chooseColor(FC_Chat_Color_Dialog));
     });
 }
 

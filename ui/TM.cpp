@@ -1,9 +1,9 @@
 #include "TM.h"
 
 #include "AppError.h"
+#include "ColorChoice.h"
 #include "ColorPanel.h"
 #include "ColorValue.h"
-#include "Fonts.h"
 #include "HandlerGuard.h"
 #include "SpawnLines.h"
 #include "ui_TM.h"
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 #include <QColorDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -27,17 +26,10 @@ constexpr int RowsWidth = 475; // the memo's right edge, the widest control of a
 } // namespace
 
 TTM_Box::TTM_Box(SpawnData& spawn, QWidget* parent)
-    : QDialog(parent), ui(new Ui::TTM_Box), m_spawn(spawn), Prova(new QColorDialog(this))
+    : EditorWindow(QSize(500, 300), parent), ui(new Ui::TTM_Box), m_spawn(spawn),
+      Prova(new QColorDialog(this))
 {
     ui->setupUi(this);
-    // A fixed window with the close box and system menu only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFont(designedFont(u"Tahoma"_s, 11));
-    setFixedSize(500, 300);
-    // Top-left corner of the screen, not centred over the main window.
-    move(0, 0);
 
     Prova->setObjectName(u"Prova"_s);
     Prova->setCurrentColor(Qt::black);
@@ -137,22 +129,9 @@ void TTM_Box::Button1Click()
 
 void TTM_Box::PanelControlClick(ColorPanel* panel)
 {
-    // The dialog opens on its own colour; a cancel keeps it, and either way the panel
-    // takes it.
-    const QColor kept = Prova->currentColor();
-    if (Prova->exec() != QDialog::Accepted)
-        Prova->setCurrentColor(kept);
-    panel->setColor(Prova->currentColor());
-}
-
-void TTM_Box::keyPressEvent(QKeyEvent* event)
-{
-    // There is no Cancel button, so Escape closes nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // The dialog opens on its own colour, not the panel's; after a cancel the panel takes
+    // the colour the dialog kept.
+    panel->setColor(chooseColor(Prova));
 }
 
 void openTeamEditor(QWidget* parent, const QString& nTeamText, SpawnData& spawn)

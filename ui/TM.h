@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EditorWindow.h"
 #include "SpawnData.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -20,7 +20,7 @@ class TTM_Box;
 // The team editor: one row per team (name, colour, class lines) in ScrollBox1. OK stores
 // every team at once, and only when every row passes its checks; the close box stores
 // nothing.
-class TTM_Box : public QDialog
+class TTM_Box : public EditorWindow
 {
     Q_OBJECT
 
@@ -32,9 +32,6 @@ public:
     void FormCreate();
     void Button1Click();
     void PanelControlClick(ColorPanel* panel);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::TTM_Box* ui;
