@@ -1,28 +1,25 @@
 #pragma once
 
-// Helpers for the main window's tests: opening the window, finding its controls, typing into
-// them, reading their state and answering the modal windows its commands open.
+// Helpers for the main window's tests: opening the window, pressing its shortcuts and
+// reading the state of its controls. Driving controls and answering modal windows are shared
+// with the other widget tests.
 
 #include "ColorPanel.h"
 #include "FieldStyle.h"
 #include "KeyFilters.h"
+#include "ModalTesting.h"
 #include "SDIMAIN.h"
+#include "WidgetTesting.h"
 
-#include <functional>
 #include <memory>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
+#include <QMap>
 #include <QTest>
-#include <QTimer>
 
 // The main window, shown and active, as the user meets it.
 inline std::unique_ptr<TMain_Form> openMainWindow()
@@ -43,29 +40,6 @@ inline void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modi
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the main window did not become active");
     QTest::keyClick(form, key, modifiers);
-}
-
-template <typename T = QWidget> T* control(const QObject* form, const QString& name)
-{
-    T* found = form->findChild<T*>(name);
-    if (!found)
-        qWarning("no control named %s", qPrintable(name));
-    return found;
-}
-
-// Types `text` character by character as key presses, Cyrillic included.
-inline void typeText(QWidget* field, const QString& text)
-{
-    for (QChar c : text) {
-        const int upper = c.toUpper().unicode();
-        const Qt::Key key = upper >= 0x20 && upper < 0x7F ? Qt::Key(upper) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
-    }
-}
-
-inline void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
 // What a control shows: an edit's or spin edit's text, a label's, button's or box's caption.
@@ -128,97 +102,6 @@ inline QMap<QString, QString> windowState(const QWidget* form)
             states.insert(w->objectName(), stateOf(w));
     }
     return states;
-}
-
-// Answers the modal windows that the code under test opens, in the order they come: each
-// answer is given the next modal window shown. A modal window for which no answer is left
-// is noted and closed, so that a test never hangs on it.
-class ModalAnswers : public QObject
-{
-public:
-    ModalAnswers()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-    template <typename W> void then(std::function<void(W*)> answer)
-    {
-        m_answers.append([answer = std::move(answer), this](QWidget* modal) {
-            if (auto* window = qobject_cast<W*>(modal)) {
-                answer(window);
-            } else {
-                m_unexpected << QStringLiteral("wrong kind: ") +
-                                    QString::fromLatin1(modal->metaObject()->className());
-                dismiss(modal);
-            }
-        });
-    }
-
-    // Notes a message box's contents and presses its OK button.
-    void thenMessageBox(QMessageBox::Icon* icon, QString* title, QString* text,
-                        int* buttonCount = nullptr, QRect* frame = nullptr)
-    {
-        then<QMessageBox>([=](QMessageBox* box) {
-            *icon = box->icon();
-            *title = box->windowTitle();
-            *text = box->text();
-            if (buttonCount)
-                *buttonCount = int(box->buttons().size());
-            if (frame)
-                *frame = box->frameGeometry();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                box->reject();
-        });
-    }
-
-    bool allAnswered() const { return m_answers.isEmpty(); }
-    const QStringList& unexpected() const { return m_unexpected; }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (m_answers.isEmpty()) {
-            m_unexpected << QStringLiteral("unexpected: ") +
-                                QString::fromLatin1(modal->metaObject()->className()) +
-                                QStringLiteral(" ") + modal->windowTitle();
-            dismiss(modal);
-            return;
-        }
-        const auto answer = m_answers.takeFirst();
-        answer(modal);
-    }
-
-    static void dismiss(QWidget* modal)
-    {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
-
-    QTimer m_timer;
-    QList<std::function<void(QWidget*)>> m_answers;
-    QStringList m_unexpected;
-};
-
-// Confirms `path` in a save dialog as a user would: goes to its folder, types its name and
-// presses the dialog's OK. (selectFile() leaves a focused name field alone.)
-inline void confirmName(QFileDialog* dialog, const QString& path)
-{
-    const QFileInfo target(path);
-    dialog->setDirectory(target.absolutePath());
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(target.fileName());
-    else
-        dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept() is protected
 }
 
 // Counts the key filters' beeps while it lives.

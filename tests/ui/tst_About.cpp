@@ -1,14 +1,12 @@
 // The About box: its window, controls and logo, how it closes, and the main window's About
 // command that builds a fresh one for each use and leaves none behind.
 #include "ABOUT.h"
+#include "ModalTesting.h"
 #include "SDIMAIN.h"
 #include "Site.h"
 
-#include <functional>
-#include <memory>
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -17,40 +15,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs `answer` on the About box as soon as it is shown modally, from inside its exec().
-// A box that never shows up must not hang the run: after a while whatever modal window is
-// up is closed and the returned flag stays false.
-std::shared_ptr<bool> whenAboutBoxShown(std::function<void(TAboutBox*)> answer)
-{
-    auto answered = std::make_shared<bool>(false);
-    auto* timer = new QTimer(qApp);
-    const QDeadlineTimer deadline(10000);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            *answered = true;
-            answer(box);
-            return;
-        }
-        if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            if (QWidget* stray = QApplication::activeModalWidget())
-                stray->close();
-        }
-    });
-    timer->start();
-    return answered;
-}
 
 int aboutBoxesLeft()
 {
@@ -219,14 +187,16 @@ void TestAbout::enterCloses()
 
     TAboutBox box;
     QString focused;
-    const auto answered = whenAboutBoxShown([&](TAboutBox* shown) {
+    ModalAnswers answers;
+    answers.then<TAboutBox>([&](TAboutBox* shown) {
         QWidget* target = shown->focusWidget() ? shown->focusWidget() : shown;
         focused = target->objectName();
         QTest::keyClick(target, Qt::Key(key));
     });
     const int result = box.exec();
 
-    QVERIFY(*answered);
+    QVERIFY(answers.allAnswered());
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
     QCOMPARE(focused, u"OKButton"_s);
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(!box.isVisible());
@@ -236,10 +206,12 @@ void TestAbout::closeBoxCloses()
 {
     TAboutBox box;
     // What the window manager does when the close box is pressed.
-    const auto answered = whenAboutBoxShown([](TAboutBox* shown) { shown->close(); });
+    ModalAnswers answers;
+    answers.then<TAboutBox>([](TAboutBox* shown) { shown->close(); });
     box.exec();
 
-    QVERIFY(*answered);
+    QVERIFY(answers.allAnswered());
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
     QVERIFY(!box.isVisible());
 }
 
@@ -271,7 +243,8 @@ void TestAbout::freshBoxEachTimeNoneLeft()
         bool previousGone = false;
         bool blocksMainWindow = false;
         QPointer<TAboutBox> shownBox;
-        const auto answered = whenAboutBoxShown([&](TAboutBox* shown) {
+        ModalAnswers answers;
+        answers.then<TAboutBox>([&](TAboutBox* shown) {
             // A box used before would carry the mark; its memory may be reused, so the
             // address alone proves nothing.
             fresh = !shown->property("vantreloTestUsed").isValid();
@@ -284,7 +257,8 @@ void TestAbout::freshBoxEachTimeNoneLeft()
         about->trigger();
 
         const QString context = u"use %1"_s.arg(use);
-        QVERIFY2(*answered, qPrintable(context));
+        QVERIFY2(answers.allAnswered(), qPrintable(context));
+        QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
         QVERIFY2(fresh, qPrintable(context));
         QVERIFY2(previousGone, qPrintable(context));
         QVERIFY2(blocksMainWindow, qPrintable(context));

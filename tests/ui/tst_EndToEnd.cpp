@@ -3,8 +3,9 @@
 // compared byte for byte with a script written out by hand.
 
 #include "ColorPanel.h"
+#include "ModalTesting.h"
 #include "SDIMAIN.h"
-#include "SpawnEditorsTesting.h"
+#include "WidgetTesting.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,19 +33,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Types text key by key; characters outside ASCII come as the text of an unnamed key, as a
-// keyboard layout delivers them.
-void typeText(QWidget* field, const QString& text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(field, char(character.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-    }
-}
-
 // Types one line after another into a memo, each ended by Enter.
 void typeLines(QPlainTextEdit* memo, const QStringList& lines)
 {
@@ -61,7 +49,7 @@ public:
 
     template <typename T> T* control(const QString& name) const
     {
-        return m_window.findChild<T*>(name);
+        return ::control<T>(&m_window, name);
     }
 
     void type(const QString& field, const QString& text) const
@@ -76,10 +64,7 @@ public:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
 
-    void click(const QString& name) const
-    {
-        QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
-    }
+    void click(const QString& name) const { ::click(control<QPushButton>(name)); }
 
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
 
@@ -87,14 +72,16 @@ public:
     void editLines(const QString& button, const QString& editor,
                    const std::function<void(QDialog*)>& work) const
     {
-        const ModalWatch watch = whenModal<QDialog>(work, editor);
+        ModalAnswers answers;
+        answers.then<QDialog>(work, editor);
         click(button);
     }
 
     // Generates through the button and names the file in the save dialog.
     void generate(const QString& path) const
     {
-        const ModalWatch watch = whenModal<QFileDialog>(
+        ModalAnswers answers;
+        answers.then<QFileDialog>(
             [path](QFileDialog* dialog) {
                 auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
                 name->clear();
@@ -153,11 +140,12 @@ void TestEndToEnd::deathmatchScript()
     main.check(u"FC_Chat_Check"_s);
     main.type(u"FC_Chat"_s, u"Welcome to the desert!"_s);
     {
-        const ModalWatch watch = whenModal<QColorDialog>(
+        ModalAnswers answers;
+        answers.then<QColorDialog>(
             [](QColorDialog* dialog) { answerColourDialog(dialog, QColor(0x12, 0x34, 0x56)); },
             u"FC_Chat_Color_Dialog"_s);
-        QTest::mouseClick(main.control<ColorPanel>(u"FC_Chat_Color"_s), Qt::LeftButton);
-        QVERIFY(watch.answered());
+        click(main.control<ColorPanel>(u"FC_Chat_Color"_s));
+        QVERIFY(answers.allAnswered());
     }
     main.check(u"FC_Screen_Check"_s);
     main.type(u"FC_Screen"_s, u"~w~Desert ~r~DM"_s);
@@ -181,7 +169,7 @@ void TestEndToEnd::deathmatchScript()
     // Classes pasted with some rubbish around them, closed with OK.
     main.editLines(u"Classi_Button"_s, u"DM_Box"_s, [](QDialog* editor) {
         pasteInto(
-            child<QPlainTextEdit>(editor, u"Spawn"_s),
+            control<QPlainTextEdit>(editor, u"Spawn"_s),
             u"// Grove Street\r\n"
             "AddPlayerClass(0, 2495.3547, -1688.2319, 13.6774, 351.1646, 0, 0, 0, 0, 0, 0);\r\n"
             "  AddPlayerClass(1, 2495.3547, -1688.2319, 13.6774, 351.1646, 0, 0, 0, 0, 0, "
@@ -190,11 +178,11 @@ void TestEndToEnd::deathmatchScript()
             "0); // gang\r\n"
             "\r\n"
             "addplayerclass(2, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0);\r\n"_s);
-        QTest::mouseClick(child<QPushButton>(editor, u"Button1"_s), Qt::LeftButton);
+        click(control<QPushButton>(editor, u"Button1"_s));
     });
     // Vehicles pasted, closed by the close box.
     main.editLines(u"Veicoli_Button"_s, u"Vehicles_Box"_s, [](QDialog* editor) {
-        pasteInto(child<QPlainTextEdit>(editor, u"Spawn"_s),
+        pasteInto(control<QPlainTextEdit>(editor, u"Spawn"_s),
                   u"AddStaticVehicle(411, 2491.0, -1666.0, 13.1, 90.0, 1, 1);\n"
                   "AddStaticVehicle(522, 2487.5, -1660.2, 13.0, 0.0, 3, 3);\n"
                   "AddStaticPickup(1240, 2, 2492.0, -1670.0, 13.3);\n"
@@ -203,11 +191,11 @@ void TestEndToEnd::deathmatchScript()
     });
     // Pickups typed line by line.
     main.editLines(u"Armi_Button"_s, u"Weapons_Box"_s, [](QDialog* editor) {
-        typeLines(child<QPlainTextEdit>(editor, u"Spawn"_s),
+        typeLines(control<QPlainTextEdit>(editor, u"Spawn"_s),
                   {u"AddStaticPickup(1242, 2, 2490.0, -1670.0, 13.3);"_s,
                    u" AddStaticPickup(1241, 2, 2491.0, -1670.0, 13.3);"_s,
                    u"AddStaticPickup(1240, 2, 2492.0, -1670.0, 13.3);"_s});
-        QTest::mouseClick(child<QPushButton>(editor, u"Button1"_s), Qt::LeftButton);
+        click(control<QPushButton>(editor, u"Button1"_s));
     });
     QCOMPARE(main.label(u"NumeroClassi"_s), u"2"_s);
     QCOMPARE(main.label(u"NumeroVeicoli"_s), u"3"_s);
@@ -274,22 +262,23 @@ void TestEndToEnd::teamMatchScript()
         answered = true;
         for (qsizetype i = 0; i < entered.size(); ++i) {
             const QString team = QString::number(i + 1);
-            typeText(child<QLineEdit>(editor, u"Team_"_s + team), entered[i].name);
-            pasteInto(child<QPlainTextEdit>(editor, u"Spawn_Team_"_s + team), entered[i].lines);
+            typeText(control<QLineEdit>(editor, u"Team_"_s + team), entered[i].name);
+            pasteInto(control<QPlainTextEdit>(editor, u"Spawn_Team_"_s + team), entered[i].lines);
             const QColor colour = entered[i].colour;
-            const ModalWatch watch = whenModal<QColorDialog>(
+            ModalAnswers answers;
+            answers.then<QColorDialog>(
                 [colour](QColorDialog* dialog) { answerColourDialog(dialog, colour); }, u"Prova"_s);
-            QTest::mouseClick(child<ColorPanel>(editor, u"Color_"_s + team), Qt::LeftButton);
+            click(control<ColorPanel>(editor, u"Color_"_s + team));
         }
-        QTest::mouseClick(child<QPushButton>(editor, u"Button1"_s), Qt::LeftButton);
+        click(control<QPushButton>(editor, u"Button1"_s));
         if (editor->isVisible())
             editor->close(); // a refused OK: the comparison below shows what is missing
     });
     QVERIFY(answered);
     main.editLines(u"Veicoli_Button"_s, u"Vehicles_Box"_s, [](QDialog* editor) {
-        typeLines(child<QPlainTextEdit>(editor, u"Spawn"_s),
+        typeLines(control<QPlainTextEdit>(editor, u"Spawn"_s),
                   {u"AddStaticVehicle(567, 2502.2, -1677.6, 13.3, 0.0, 86, 86);"_s});
-        QTest::mouseClick(child<QPushButton>(editor, u"Button1"_s), Qt::LeftButton);
+        click(control<QPushButton>(editor, u"Button1"_s));
     });
 
     const QString name = dir.filePath(u"teamwar"_s);
@@ -305,15 +294,16 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
     const MainWindowDriver main(window);
 
     main.editLines(u"Classi_Button"_s, u"DM_Box"_s, [](QDialog* editor) {
-        pasteInto(child<QPlainTextEdit>(editor, u"Spawn"_s),
+        pasteInto(control<QPlainTextEdit>(editor, u"Spawn"_s),
                   u"AddPlayerClass(1);\nAddPlayerClass(2);\n"_s);
         editor->close();
     });
     main.check(u"TM_Radio"_s);
     QString opened;
-    const ModalWatch watch = whenModal<QDialog>([&](QDialog* editor) {
+    ModalAnswers answers;
+    answers.then<QDialog>([&](QDialog* editor) {
         opened = editor->objectName();
-        typeText(child<QPlainTextEdit>(editor, u"Spawn_Team_1"_s), u"AddPlayerClass(3);"_s);
+        typeText(control<QPlainTextEdit>(editor, u"Spawn_Team_1"_s), u"AddPlayerClass(3);"_s);
         editor->close();
     });
     main.click(u"Classi_Button"_s);
@@ -339,24 +329,15 @@ void TestEndToEnd::emptyTeamCountShowsErrorBox()
     QTest::keyClick(teams, Qt::Key_Backspace);
     QCOMPARE(teams->text(), QString());
 
-    QString title, text;
-    bool editorOpened = false;
-    const ModalWatch editorWatch = whenModal<QDialog>(
-        [&](QDialog* editor) {
-            editorOpened = true;
-            editor->close();
-        },
-        u"TM_Box"_s);
-    const ModalWatch boxWatch = whenModal<QMessageBox>([&](QMessageBox* box) {
-        title = box->windowTitle();
-        text = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    ModalAnswers answers;
+    MessageBoxSeen box;
+    answers.thenMessageBox(&box);
     main.click(u"Classi_Button"_s);
 
-    QCOMPARE(title, u"Vantrelo 0.1"_s);
-    QCOMPARE(text, u"'' is not a valid integer value."_s);
-    QVERIFY(!editorOpened);
+    QCOMPARE(box.title, u"Vantrelo 0.1"_s);
+    QCOMPARE(box.text, u"'' is not a valid integer value."_s);
+    // Only the box: the editor, or any other window, would be noted here.
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
     QCOMPARE(window.spawnData().Team_Count, 0);
 }
 

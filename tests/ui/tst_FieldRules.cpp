@@ -4,7 +4,6 @@
 #include "MainWindowTesting.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -42,11 +41,7 @@ void chooseChatColour(ModalAnswers& answers, QWidget* form, const QColor& pick, 
     answers.then<QColorDialog>([=](QColorDialog* dialog) {
         if (offered)
             *offered = dialog->currentColor();
-        dialog->setCurrentColor(pick);
-        if (confirm)
-            dialog->accept();
-        else
-            dialog->reject();
+        answerColourDialog(dialog, pick, confirm);
     });
     click(control(form, u"FC_Chat_Color"_s));
 }

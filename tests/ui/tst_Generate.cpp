@@ -5,7 +5,6 @@
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 
-#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,9 +99,8 @@ void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
 
     if (in.chatColor != 0) {
         answers.then<QColorDialog>([color = in.chatColor](QColorDialog* dialog) {
-            dialog->setCurrentColor(
-                QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
-            dialog->accept();
+            answerColourDialog(dialog, QColor(int(color & 0xFF), int((color >> 8) & 0xFF),
+                                              int((color >> 16) & 0xFF)));
         });
         click(control(w, u"FC_Chat_Color"_s));
     }
@@ -302,22 +300,19 @@ private Q_SLOTS:
         const auto before = windowState(form.get());
 
         ModalAnswers answers;
-        QMessageBox::Icon icon{};
-        QString title, text;
-        int buttons = 0;
-        QRect frame;
-        answers.thenMessageBox(&icon, &title, &text, &buttons, &frame);
+        MessageBoxSeen box;
+        answers.thenMessageBox(&box);
         runGenerate(form.get(), trigger);
 
         QVERIFY(answers.allAnswered());
-        QCOMPARE(text, message);
-        QCOMPARE(title, u"Warning"_s);
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(buttons, 1);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, u"Warning"_s);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttonCount, 1);
         const QPoint screenCentre = form->screen()->geometry().center();
-        QVERIFY2(
-            (frame.center() - screenCentre).manhattanLength() <= 2,
-            qPrintable(u"box centred at %1,%2"_s.arg(frame.center().x()).arg(frame.center().y())));
+        const QPoint boxCentre = box.frame.center();
+        QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(u"box centred at %1,%2"_s.arg(boxCentre.x()).arg(boxCentre.y())));
         // The command ended there: no save dialog, nothing changed.
         QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
         QCOMPARE(windowState(form.get()), before);
@@ -428,17 +423,16 @@ private Q_SLOTS:
 
         answers.then<QFileDialog>(
             [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"taken"_s)); });
-        QMessageBox::Icon icon{};
-        QString title, text;
-        int buttons = 0;
-        answers.thenMessageBox(&icon, &title, &text, &buttons);
+        MessageBoxSeen box;
+        answers.thenMessageBox(&box);
         click(control(form.get(), u"Crea"_s));
 
         QVERIFY(answers.allAnswered());
         QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(title, u"Vantrelo 0.1"_s);
-        QCOMPARE(buttons, 1);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, u"Vantrelo 0.1"_s);
+        QCOMPARE(box.buttonCount, 1);
+        const QString& text = box.text;
         const QString target = QDir::toNativeSeparators(dir.filePath(u"taken.pwn"_s));
         QVERIFY2(text.startsWith(u"Cannot create file \""_s + target + u"\". "_s),
                  qPrintable(text));

@@ -3,9 +3,10 @@
 
 #include "Armi.h"
 #include "DM.h"
-#include "SpawnEditorsTesting.h"
+#include "ModalTesting.h"
 #include "SpawnLines.h"
 #include "Veicoli.h"
+#include "WidgetTesting.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,7 +45,8 @@ const QString objectNameOf(Kind kind)
 // Opens the editor of `kind` on `list` and lets `answer` work the open window.
 qint32 runCycle(Kind kind, QStringList& list, std::function<void(QDialog*)> answer)
 {
-    const ModalWatch watch = whenModal<QDialog>(std::move(answer), objectNameOf(kind));
+    ModalAnswers answers;
+    answers.then<QDialog>(std::move(answer), objectNameOf(kind));
     switch (kind) {
     case Kind::Classes:
         return editSpawnLines<TDM_Box>(nullptr, list);
@@ -60,7 +62,7 @@ void closeWindow(QDialog* window, CloseBy how)
 {
     switch (how) {
     case CloseBy::OkButton:
-        QTest::mouseClick(child<QPushButton>(window, u"Button1"_s), Qt::LeftButton);
+        click(control<QPushButton>(window, u"Button1"_s));
         break;
     case CloseBy::CloseBox:
         window->close();
@@ -132,8 +134,8 @@ void TestLineListEditors::window()
         family = window->font().family();
         pixelSize = window->font().pixelSize();
         modal = window->isModal();
-        auto* button = child<QPushButton>(window, u"Button1"_s);
-        auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s);
+        auto* button = control<QPushButton>(window, u"Button1"_s);
+        auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
         if (button && memo) {
             buttonText = button->text();
             buttonGeometry = button->geometry();
@@ -149,7 +151,7 @@ void TestLineListEditors::window()
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
             tabbed << window->focusWidget()->objectName();
         }
-        if (auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s))
+        if (auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s))
             memoText = memo->toPlainText();
         window->close();
     });
@@ -232,7 +234,7 @@ void TestLineListEditors::editingCycle()
     QStringList list = stored;
     QString prefilled;
     const qint32 count = runCycle(kind, list, [&](QDialog* window) {
-        auto* memo = child<QPlainTextEdit>(window, u"Spawn"_s);
+        auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
         if (memo) {
             prefilled = memo->toPlainText();
             if (!input.isNull())
@@ -251,7 +253,7 @@ void TestLineListEditors::reopeningShowsOnlyKeptLines()
 {
     QStringList list;
     runCycle(Kind::Vehicles, list, [](QDialog* window) {
-        pasteInto(child<QPlainTextEdit>(window, u"Spawn"_s),
+        pasteInto(control<QPlainTextEdit>(window, u"Spawn"_s),
                   u"// parking\nAddStaticVehicle(1);\n\n AddStaticVehicle(2);\n"
                   "AddStaticVehicle(3); // van\n"_s);
         window->close();
@@ -259,7 +261,7 @@ void TestLineListEditors::reopeningShowsOnlyKeptLines()
 
     QString reopened;
     runCycle(Kind::Vehicles, list, [&](QDialog* window) {
-        reopened = child<QPlainTextEdit>(window, u"Spawn"_s)->toPlainText();
+        reopened = control<QPlainTextEdit>(window, u"Spawn"_s)->toPlainText();
         window->close();
     });
     QCOMPARE(reopened, u"AddStaticVehicle(1);\nAddStaticVehicle(3); // van\n"_s);
@@ -285,7 +287,7 @@ void TestLineListEditors::manyPastedLines()
         text += (i % 3 == 0 ? u" AddPlayerClass(%1);\n"_s : u"AddPlayerClass(%1);\n"_s).arg(i);
     QStringList list;
     const qint32 count = runCycle(Kind::Classes, list, [&](QDialog* window) {
-        pasteInto(child<QPlainTextEdit>(window, u"Spawn"_s), text);
+        pasteInto(control<QPlainTextEdit>(window, u"Spawn"_s), text);
         window->close();
     });
     QCOMPARE(count, 20000);

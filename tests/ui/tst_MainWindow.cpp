@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -247,10 +246,8 @@ void makeDirtyTeamMatch(TMain_Form* form, ModalAnswers& answers)
     QTest::keyClick(nTeam, Qt::Key_Up);
     QCOMPARE(nTeam->text(), u"2"_s);
 
-    answers.then<QColorDialog>([](QColorDialog* dialog) {
-        dialog->setCurrentColor(Qt::red);
-        dialog->accept();
-    });
+    answers.then<QColorDialog>(
+        [](QColorDialog* dialog) { answerColourDialog(dialog, QColor(Qt::red)); });
     click(control(form, u"FC_Chat_Color"_s));
 
     SpawnData& spawn = form->spawnData();

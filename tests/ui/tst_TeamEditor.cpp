@@ -3,8 +3,9 @@
 
 #include "ColorPanel.h"
 #include "HandlerGuard.h"
-#include "SpawnEditorsTesting.h"
+#include "ModalTesting.h"
 #include "TM.h"
+#include "WidgetTesting.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -25,7 +26,8 @@ const QString LinesMissing = u"You must insert at least one spawnpoint for each 
 // Opens the team editor with `nTeam` as the text of N_Team and lets `answer` work it.
 void runEditor(SpawnData& spawn, const QString& nTeam, std::function<void(QDialog*)> answer)
 {
-    const ModalWatch watch = whenModal<QDialog>(std::move(answer), u"TM_Box"_s);
+    ModalAnswers answers;
+    answers.then<QDialog>(std::move(answer), u"TM_Box"_s);
     openTeamEditor(nullptr, nTeam, spawn);
 }
 
@@ -43,13 +45,13 @@ void typeInto(QLineEdit* edit, const QString& text)
 
 void fillRow(QDialog* window, int team, const QString& name, const QString& lines)
 {
-    typeInto(child<QLineEdit>(window, u"Team_"_s + n(team)), name);
-    pasteInto(child<QPlainTextEdit>(window, u"Spawn_Team_"_s + n(team)), lines);
+    typeInto(control<QLineEdit>(window, u"Team_"_s + n(team)), name);
+    pasteInto(control<QPlainTextEdit>(window, u"Spawn_Team_"_s + n(team)), lines);
 }
 
 void clickOk(QDialog* window)
 {
-    QTest::mouseClick(child<QPushButton>(window, u"Button1"_s), Qt::LeftButton);
+    click(control<QPushButton>(window, u"Button1"_s));
 }
 
 // What the colour dialog offered when it opened, and the answer given to it: a valid
@@ -61,17 +63,18 @@ struct ColourAnswer
 
 void clickPanel(QDialog* window, int team, const QColor& choice, ColourAnswer* seen = nullptr)
 {
-    const ModalWatch watch = whenModal<QColorDialog>([=](QColorDialog* dialog) {
+    ModalAnswers answers;
+    answers.then<QColorDialog>([=](QColorDialog* dialog) {
         if (seen)
             seen->offered = dialog->currentColor();
         answerColourDialog(dialog, choice);
     });
-    QTest::mouseClick(child<ColorPanel>(window, u"Color_"_s + n(team)), Qt::LeftButton);
+    click(control<ColorPanel>(window, u"Color_"_s + n(team)));
 }
 
 QColor panelColour(QDialog* window, int team)
 {
-    auto* panel = child<ColorPanel>(window, u"Color_"_s + n(team));
+    auto* panel = control<ColorPanel>(window, u"Color_"_s + n(team));
     return panel ? panel->color() : QColor();
 }
 
@@ -100,27 +103,13 @@ QList<RowView> rowsOf(QDialog* window)
 {
     QList<RowView> rows;
     for (int team = 1;; ++team) {
-        auto* edit = child<QLineEdit>(window, u"Team_"_s + n(team));
-        auto* memo = child<QPlainTextEdit>(window, u"Spawn_Team_"_s + n(team));
+        // Looks one row past the last, so a missing row is expected here.
+        auto* edit = window->findChild<QLineEdit*>(u"Team_"_s + n(team));
+        auto* memo = window->findChild<QPlainTextEdit*>(u"Spawn_Team_"_s + n(team));
         if (!edit || !memo)
             return rows;
         rows.append({edit->text(), panelColour(window, team), memo->toPlainText()});
     }
-}
-
-struct BoxView
-{
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-[[nodiscard]] ModalWatch recordMessageBox(BoxView* seen)
-{
-    return whenModal<QMessageBox>([seen](QMessageBox* box) {
-        *seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
 }
 
 } // namespace
@@ -194,15 +183,15 @@ void TestTeamEditor::window()
         flags = window->windowFlags();
         family = window->font().family();
         pixelSize = window->font().pixelSize();
-        buttonGeometry = child<QPushButton>(window, u"Button1"_s)->geometry();
-        auto* box = child<QScrollArea>(window, u"ScrollBox1"_s);
+        buttonGeometry = control<QPushButton>(window, u"Button1"_s)->geometry();
+        auto* box = control<QScrollArea>(window, u"ScrollBox1"_s);
         boxGeometry = box->geometry();
         vertical = box->verticalScrollBar()->isVisible();
         horizontalOff = box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
         for (int team = 1; team <= teams; ++team) {
-            auto* edit = child<QLineEdit>(window, u"Team_"_s + n(team));
-            auto* panel = child<ColorPanel>(window, u"Color_"_s + n(team));
-            auto* memo = child<QPlainTextEdit>(window, u"Spawn_Team_"_s + n(team));
+            auto* edit = control<QLineEdit>(window, u"Team_"_s + n(team));
+            auto* panel = control<ColorPanel>(window, u"Color_"_s + n(team));
+            auto* memo = control<QPlainTextEdit>(window, u"Spawn_Team_"_s + n(team));
             if (!edit || !panel || !memo)
                 break;
             const QWidget* area = box->widget();
@@ -212,7 +201,7 @@ void TestTeamEditor::window()
             memosWrap.append(memo->lineWrapMode() != QPlainTextEdit::NoWrap ||
                              memo->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn);
         }
-        extraRow = child<QLineEdit>(window, u"Team_"_s + n(teams + 1)) != nullptr;
+        extraRow = window->findChild<QLineEdit*>(u"Team_"_s + n(teams + 1)) != nullptr;
         focused = window->focusWidget() ? window->focusWidget()->objectName() : QString();
         for (int i = 0; i < 2 * std::min(teams, 2) + 1; ++i) {
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
@@ -339,7 +328,7 @@ void TestTeamEditor::refusedOkStoresNothing()
 
     SpawnData spawn = threeTeams();
     const SpawnData before = spawn;
-    BoxView box;
+    MessageBoxSeen box;
     bool openAfterOk = false;
     SpawnData whileOpen;
     QStringList keptNames;
@@ -348,7 +337,8 @@ void TestTeamEditor::refusedOkStoresNothing()
             fillRow(window, i + 1, names[i], memos[i]);
         clickPanel(window, 1, QColor(Qt::yellow));
         {
-            const ModalWatch watch = recordMessageBox(&box);
+            ModalAnswers answers;
+            answers.thenMessageBox(&box);
             clickOk(window);
         }
         openAfterOk = window->isVisible();
@@ -371,14 +361,15 @@ void TestTeamEditor::refusedOkStoresNothing()
 void TestTeamEditor::okAgainAfterRefusal()
 {
     SpawnData spawn = threeTeams();
-    BoxView box;
+    MessageBoxSeen box;
     runEditor(spawn, u"2"_s, [&](QDialog* window) {
-        typeInto(child<QLineEdit>(window, u"Team_2"_s), QString());
+        typeInto(control<QLineEdit>(window, u"Team_2"_s), QString());
         {
-            const ModalWatch watch = recordMessageBox(&box);
+            ModalAnswers answers;
+            answers.thenMessageBox(&box);
             clickOk(window);
         }
-        QTest::keyClicks(child<QLineEdit>(window, u"Team_2"_s), u"Army"_s);
+        QTest::keyClicks(control<QLineEdit>(window, u"Team_2"_s), u"Army"_s);
         clickOk(window);
         if (window->isVisible())
             window->close();
@@ -528,23 +519,16 @@ void TestTeamEditor::invalidTeamCount()
     QFETCH(QString, text);
 
     SpawnData spawn = threeTeams();
-    bool opened = false;
     QString message;
-    {
-        const ModalWatch watch = whenModal<QDialog>(
-            [&](QDialog* window) {
-                opened = true;
-                window->close();
-            },
-            u"TM_Box"_s);
-        try {
-            openTeamEditor(nullptr, text, spawn);
-        } catch (const AppError& error) {
-            message = error.message();
-        }
+    // No answer given: the editor, or any other window that opens, is noted and closed.
+    ModalAnswers answers;
+    try {
+        openTeamEditor(nullptr, text, spawn);
+    } catch (const AppError& error) {
+        message = error.message();
     }
     QCOMPARE(message, u"'%1' is not a valid integer value"_s.arg(text));
-    QVERIFY(!opened);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
     COMPARE_TEAMS(spawn, threeTeams());
 }
 
@@ -552,9 +536,10 @@ void TestTeamEditor::invalidTeamCountInErrorBox()
 {
     SpawnData spawn;
     spawn.Team_Count = 7;
-    BoxView box;
+    MessageBoxSeen box;
     {
-        const ModalWatch watch = recordMessageBox(&box);
+        ModalAnswers answers;
+        answers.thenMessageBox(&box);
         guarded(nullptr, [&] { openTeamEditor(nullptr, QString(), spawn); });
     }
     QCOMPARE(box.title, u"Vantrelo 0.1"_s);
