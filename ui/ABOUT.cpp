@@ -1,12 +1,12 @@
 #include "ABOUT.h"
 
 #include "Fonts.h"
+#include "ScreenCentre.h"
 #include "Site.h"
 #include "ui_ABOUT.h"
 
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -38,12 +38,7 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
-    // Centred on the screen, not over the parent as dialogs usually are. The frame is known
-    // only once the native window exists, which is the case by now.
-    if (const QScreen* shownOn = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shownOn->geometry().center());
-        move(frame.topLeft());
-    }
+    // The native window, and so the frame, exists by now.
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }

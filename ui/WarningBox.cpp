@@ -1,14 +1,14 @@
 #include "WarningBox.h"
 
-#include <QGuiApplication>
+#include "ScreenCentre.h"
+
 #include <QMessageBox>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Qt centres a dialog over its parent; this box belongs in the middle of the screen.
+// The warning box stands in the middle of the screen.
 class ScreenCentredMessageBox : public QMessageBox
 {
 public:
@@ -18,12 +18,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // settles the box's size
-        const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (shownOn) {
-            QRect placed = frameGeometry();
-            placed.moveCenter(shownOn->geometry().center());
-            move(placed.topLeft());
-        }
+        centreOnScreen(this);
     }
 };
 
