@@ -98,6 +98,9 @@ void TMain_Form::setUpWindow()
     families.insert(1, u"Liberation Sans Narrow"_s);
     font.setFamilies(families);
     setFont(font);
+    // Drop-down menus are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {ui->File1, ui->Help1})
+        menu->setFont(font);
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
 
