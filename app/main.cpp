@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(u"Vantrelo"_s);
     QApplication::setApplicationVersion(u"0.1"_s);
     // Lets Wayland compositors match the window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(u"vantrelo"_s);
+    QGuiApplication::setDesktopFileName(u"example.vantrelo.vantrelo"_s);
     QApplication::setWindowIcon(appIcon());
 
     TMain_Form mainForm;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree and checks it: it holds the
-# program, the desktop entry and the icons and nothing else, declares its Qt dependencies,
-# and its desktop entry validates. The package is left in <build-dir>/package.
+# program, the desktop entry, the icons, the metainfo file, the manual page, the copyright
+# and the changelog and nothing else, declares its dependencies, its desktop entry and
+# metainfo validate, and lintian finds no error and no warning. The package is left in
+# <build-dir>/package.
 # Usage: scripts/check-package.sh <build-dir>
 set -euo pipefail
 
@@ -19,26 +21,12 @@ build=$(cd "$1" && pwd)
 [ -f "$build/CPackConfig.cmake" ] ||
     fail "'$build' has no package configuration: configure it with cmake first"
 
-# Tools the check needs; installed only when missing.
-missing=()
-command -v desktop-file-validate >/dev/null || missing+=(desktop-file-utils)
-command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "check-package: installing ${missing[*]}"
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null ||
-            fail "${missing[*]} missing and sudo is not available; install them as root"
-        as_root=(sudo)
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq ||
-        fail "apt-get update failed while installing ${missing[*]}"
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-        fail "could not install ${missing[*]}"
-fi
+# The tools the check needs (dpkg-dev, desktop-file-utils, lintian, appstream) are in the
+# test set; deps.sh installs only what is missing.
+bash "$(dirname "$0")/deps.sh" test || fail "could not install the tools the check needs"
 
-cmake --build "$build" --target Vantrelo >/dev/null || fail "Vantrelo does not build in '$build'"
+cmake --build "$build" --target Vantrelo vantrelo_docs >/dev/null ||
+    fail "Vantrelo or its documents do not build in '$build'"
 
 out="$build/package"
 rm -rf "$out"
@@ -56,7 +44,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vantrelo ] || fail "package name is '$(field Package)', not vantrelo"
 [ "$(field Version)" = 0.1 ] || fail "package version is '$(field Version)', not 0.1"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n \
+    fonts-liberation; do
     [[ ",$depends," =~ [,\ ]$library[\ ,] ]] ||
         fail "Depends does not name $library: '$depends'"
 done
@@ -64,10 +53,15 @@ done
 [ -n "$(field Description)" ] || fail "no description"
 
 # Files: exactly these, no more, no fewer.
+id=example.vantrelo.vantrelo
 expected=(
     ./usr/bin/Vantrelo
-    ./usr/share/applications/vantrelo.desktop
+    "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml"
     ./usr/share/icons/hicolor/scalable/apps/vantrelo.svg
+    ./usr/share/man/man1/Vantrelo.1.gz
+    ./usr/share/doc/vantrelo/changelog.gz
+    ./usr/share/doc/vantrelo/copyright
 )
 sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -80,7 +74,7 @@ if [ "$actual" != "$wanted" ]; then
     echo "$wanted" >&2
     echo "--- files in $deb" >&2
     echo "$actual" >&2
-    fail "the package does not hold exactly the program, the desktop entry and the icons"
+    fail "the package holds other files than those listed above"
 fi
 
 tree="$out/contents"
@@ -100,13 +94,34 @@ done
 grep -q '<svg' "$tree/usr/share/icons/hicolor/scalable/apps/vantrelo.svg" ||
     fail "the scalable icon is not an SVG"
 
-entry="$tree/usr/share/applications/vantrelo.desktop"
+entry="$tree/usr/share/applications/$id.desktop"
 if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
     echo "$report" >&2
     fail "the desktop entry does not validate"
 fi
 grep -qx 'Exec=Vantrelo' "$entry" || fail "the desktop entry does not start Vantrelo"
 grep -qx 'Icon=vantrelo' "$entry" || fail "the desktop entry does not name the icon"
+
+# The software-centre listing: the metainfo file on its own, then with the desktop entry
+# and icons it names, as installed. Infos and pedantic hints are shown but do not fail.
+metainfo="$tree/usr/share/metainfo/$id.metainfo.xml"
+echo "check-package: appstreamcli validate --no-net --pedantic $id.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" ||
+    fail "the metainfo file does not validate (errors or warnings above)"
+echo "check-package: appstreamcli validate-tree --no-net --pedantic"
+appstreamcli validate-tree --no-net --pedantic "$tree" ||
+    fail "the installed tree's metainfo and desktop entry do not validate (above)"
+
+# Debian's own checker: any error or warning fails; informational tags are shown.
+echo "check-package: lintian $(basename "$deb")"
+if ! report=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1); then
+    echo "$report" >&2
+    fail "lintian reports errors or warnings (above)"
+fi
+[ -z "$report" ] || echo "$report"
+if grep -qE '^[EW]: ' <<<"$report"; then
+    fail "lintian reports errors or warnings (above)"
+fi
 
 echo "check-package: OK: $deb"
 echo "  Depends: $depends"

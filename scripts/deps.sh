@@ -6,7 +6,10 @@ set -euo pipefail
 build=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation)
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
-test) wanted=("${build[@]}" libbenchmark-dev dpkg-dev file desktop-file-utils) ;;
+test)
+    # Benchmarks, and the package check's tools.
+    wanted=("${build[@]}" libbenchmark-dev dpkg-dev file desktop-file-utils lintian appstream)
+    ;;
 *)
     echo "usage: $0 run|test" >&2
     exit 2
