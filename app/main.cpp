@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
     // Named, not display-named: a display name would be appended to every dialog's caption.
     QApplication::setApplicationName(u"Vantrelo"_s);
     QApplication::setApplicationVersion(u"0.1"_s);
+    // Where QSettings keeps the chosen server: Vantrelo/Vantrelo in the user's settings.
+    QApplication::setOrganizationName(u"Vantrelo"_s);
     // Lets Wayland compositors match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(u"example.vantrelo.vantrelo"_s);
     QApplication::setWindowIcon(appIcon());

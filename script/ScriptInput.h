@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptTarget.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +17,7 @@ enum class GameMode
 struct ScriptInput
 {
     QString NomeGM;
+    ScriptTarget target = ScriptTarget::Samp037; // chosen in the server menu
     GameMode mode = GameMode::Deathmatch;
     bool Show_Radar = false;
     bool Show_Name = false;

@@ -2,6 +2,7 @@
 
 #include "ColorLiteral.h"
 #include "ScriptFile.h"
+#include "ScriptTarget.h"
 #include "TeamSections.h"
 
 using namespace Qt::StringLiterals;
@@ -73,6 +74,7 @@ std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnDat
 QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
 {
     const bool teams = isTeamMatch(in) && spawn.teamsComplete();
+    const TargetLines& target = targetLines(in.target);
     QStringList out;
 
     out << kRule;
@@ -80,7 +82,7 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << u"//"_s;
     out << u"// This gamemode is created by Vantrelo 0.1"_s;
     out << kRule;
-    out << u"#include <a_samp>"_s;
+    out << target.include;
     out << QString();
     if (teams)
         TeamSections::appendDefinitions(out, spawn);
@@ -94,12 +96,12 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << u"public OnGameModeInit()"_s;
     out << u"{"_s;
     out << u"    SetGameModeText(\""_s + in.NomeGM + u"\");"_s;
-    out << (in.Show_Radar ? u"    ShowPlayerMarkers(1);"_s : u"    ShowPlayerMarkers(0);"_s);
-    out << (in.Show_Name ? u"    ShowNameTags(1);"_s : u"    ShowNameTags(0);"_s);
+    out << (in.Show_Radar ? target.markersShown : target.markersHidden);
+    out << (in.Show_Name ? target.nameTagsShown : target.nameTagsHidden);
     if (in.mode == GameMode::Deathmatch)
-        appendIndented(out, spawn.Classi_List, spawn.Classi_Count);
+        appendIndented(out, classLinesFor(in.target, spawn.Classi_List), spawn.Classi_Count);
     if (teams)
-        TeamSections::appendClassLines(out, spawn);
+        TeamSections::appendClassLines(out, spawn, in.target);
     appendIndented(out, spawn.Veicoli_List, spawn.Veicoli_Count);
     appendIndented(out, spawn.Armi_List, spawn.Armi_Count);
     out << u"    return 1;"_s;
@@ -148,7 +150,7 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << u"}"_s;
     out << QString();
 
-    out << u"public OnPlayerDeath(playerid, killerid, reason)"_s;
+    out << target.deathHeading;
     out << u"{"_s;
     if (teams)
         TeamSections::appendKillHead(out);

@@ -16,11 +16,11 @@ void appendDefinitions(QStringList& out, const SpawnData& spawn)
     out << u"new gTeam[MAX_PLAYERS];"_s;
 }
 
-void appendClassLines(QStringList& out, const SpawnData& spawn)
+void appendClassLines(QStringList& out, const SpawnData& spawn, ScriptTarget target)
 {
     for (qint32 team = 0; team < spawn.Team_Count; ++team) {
         for (const QString& line : spawn.Team_Spawns.at(team))
-            out << u"    "_s + line;
+            out << u"    "_s + classLineFor(target, line);
     }
 }
 

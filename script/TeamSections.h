@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptInput.h"
+#include "ScriptTarget.h"
 #include "SpawnData.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@
 // `out`; the script writer calls them in the order the places appear in the script.
 namespace TeamSections {
 void appendDefinitions(QStringList& out, const SpawnData& spawn);
-void appendClassLines(QStringList& out, const SpawnData& spawn);
+void appendClassLines(QStringList& out, const SpawnData& spawn, ScriptTarget target);
 void appendClassChoice(QStringList& out, const SpawnData& spawn);
 void appendColours(QStringList& out, const SpawnData& spawn);
 void appendKillHead(QStringList& out);

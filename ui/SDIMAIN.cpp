@@ -13,6 +13,7 @@
 #include "KeyFilters.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
+#include "ServerSetting.h"
 #include "Site.h"
 #include "TM.h"
 #include "ui_SDIMAIN.h"
@@ -20,6 +21,7 @@
 #include "WarningBox.h"
 #include "WebPages.h"
 
+#include <QActionGroup>
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -70,6 +72,7 @@ TMain_Form::TMain_Form(QWidget* parent)
     ui->setupUi(this);
     setUpWindow();
     setUpMenu();
+    setUpServerChoice();
     setUpFields();
     connectHandlers();
 }
@@ -99,7 +102,7 @@ void TMain_Form::setUpWindow()
     font.setFamilies(families);
     setFont(font);
     // Drop-down menus are windows of their own and do not inherit the window's font.
-    for (QMenu* menu : {ui->File1, ui->Help1})
+    for (QMenu* menu : {ui->File1, ui->Server1, ui->Help1})
         menu->setFont(font);
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
@@ -132,6 +135,13 @@ void TMain_Form::setUpMenu()
         menu->menuAction()->setToolTip(menu->toolTip());
         menu->menuAction()->setStatusTip(menu->statusTip());
     }
+}
+
+void TMain_Form::setUpServerChoice()
+{
+    const ScriptTarget remembered = rememberedServer();
+    ui->ServerOpenMp->setChecked(remembered == ScriptTarget::OpenMp);
+    ui->ServerSamp037->setChecked(remembered == ScriptTarget::Samp037);
 }
 
 void TMain_Form::setUpFields()
@@ -174,6 +184,7 @@ void TMain_Form::connectHandlers()
     connect(ui->Teammatch, &QAction::triggered, this, &TMain_Form::TeammatchExecute);
     connect(ui->Update, &QAction::triggered, this, &TMain_Form::UpdateExecute);
     connect(ui->Help, &QAction::triggered, this, &TMain_Form::HelpExecute);
+    connect(ui->ServerGroup, &QActionGroup::triggered, this, &TMain_Form::ServerGroupTriggered);
 
     // A check box's rule runs on every change of its state, also when a command makes it.
     connect(ui->FC_Chat_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Chat_CheckClick);
@@ -192,9 +203,15 @@ void TMain_Form::connectHandlers()
 
 // --- Reading the window -------------------------------------------------------------------
 
+ScriptTarget TMain_Form::serverTarget() const
+{
+    return ui->ServerOpenMp->isChecked() ? ScriptTarget::OpenMp : ScriptTarget::Samp037;
+}
+
 ScriptInput TMain_Form::scriptInput() const
 {
     ScriptInput in;
+    in.target = serverTarget();
     in.NomeGM = ui->NomeGM->text();
     in.mode = ui->DM_Radio->isChecked() ? GameMode::Deathmatch : GameMode::TeamMatch;
     in.Show_Radar = ui->Show_Radar->isChecked();
@@ -382,6 +399,13 @@ void TMain_Form::HelpAbout1Execute()
         TAboutBox box(this);
         box.exec();
     });
+}
+
+// --- Server -------------------------------------------------------------------------------
+
+void TMain_Form::ServerGroupTriggered()
+{
+    guarded(this, [this] { rememberServer(serverTarget()); });
 }
 
 // --- Field rules --------------------------------------------------------------------------

@@ -55,6 +55,9 @@ public:
     void UpdateExecute();
     void HelpAbout1Execute();
 
+    // The server menu: the choice is remembered at once.
+    void ServerGroupTriggered();
+
     // Field rules.
     void FC_Chat_CheckClick();
     void FC_Screen_CheckClick();
@@ -73,9 +76,12 @@ public:
 private:
     void setUpWindow();
     void setUpMenu();
+    void setUpServerChoice();
     void setUpFields();
     void connectHandlers();
 
+    // The server chosen in the server menu.
+    ScriptTarget serverTarget() const;
     // Every value the script writer reads, taken from the controls as they stand now.
     ScriptInput scriptInput() const;
     // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.

@@ -1,4 +1,5 @@
 #include "ScriptFile.h"
+#include "ScriptTarget.h"
 #include "ScriptWriter.h"
 
 #include <QFile>
@@ -94,6 +95,13 @@ void printUnifiedDiff(const QString& expectedPath, const QString& actualPath)
     qWarning().noquote() << text.replace(u'\r', u"\\r"_s);
 }
 
+// A fixture's lines, decoded from the script's code page.
+QStringList fixtureLines(const QString& name)
+{
+    QStringDecoder fromCodePage("windows-1251");
+    return QString(fromCodePage(readAll(fixturePath(name)))).split(u"\r\n"_s);
+}
+
 // The bytes of the script's second line, the header comment with the name, without its CR LF.
 QByteArray headerNameLine(const QStringList& script)
 {
@@ -101,6 +109,104 @@ QByteArray headerNameLine(const QStringList& script)
     bytes.remove(0, bytes.indexOf("\r\n") + 2);
     bytes.truncate(bytes.indexOf("\r\n"));
     return bytes;
+}
+
+// An input with its spawn data, from which each target gets a golden script.
+struct GoldenCase
+{
+    ScriptInput input;
+    SpawnData spawn;
+};
+
+GoldenCase smallestDeathmatch()
+{
+    // Quotes and backslashes go in unchanged.
+    const ScriptInput in =
+        positioned(u"Quick \"DM\" C:\\arena"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
+                   {u"2040.5247"_s, u"1319.2799"_s, u"10.3779"_s, u"183.2439"_s});
+    return {in, withClasses({kClassLine})};
+}
+
+GoldenCase deathmatchWithEveryOption()
+{
+    ScriptInput in = positioned(u"Бой за ёлку №1"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
+                                {u"-10.5"_s, u"-20.25"_s, u"3.0"_s, u"90"_s});
+    in.Show_Radar = true;
+    in.Show_Name = true;
+    in.FC_Chat_Check = true;
+    in.FC_Chat = u"Добро пожаловать на сервер!"_s;
+    in.chatColor = 0x0080FF10;
+    in.FC_Screen_Check = true;
+    in.FC_Screen = u"~g~Welcome"_s;
+    in.FC_Screen_Time = u"5"_s;
+    in.FC_Money_Check = true;
+    in.FC_Money = u"5000"_s;
+    in.Interior_ID_Check = true;
+    in.Interior_ID = u"3"_s;
+    in.Kill_Money_Check = true;
+    in.Kill_Money = u"500"_s;
+    in.Kill_Score_Check = true;
+    in.Kill_Score = u"1"_s;
+    // Left checked from a team match: no effect in a deathmatch.
+    in.TKill_Money_Check = true;
+    in.TKill_Money = u"250"_s;
+    in.TKill_Score_Check = true;
+    in.TKill_Score = u"2"_s;
+
+    SpawnData spawn = withClasses(
+        {kClassLine,
+         u"AddPlayerClass(280,2040.5247,1319.2799,10.3779,183.2439,24,300,0,0,0,0); // полиция"_s});
+    spawn.Veicoli_List = {
+        u"AddStaticVehicle(411,2040.5247,1319.2799,10.3779,183.2439,16,16);"_s,
+        u"AddStaticVehicle(522,2036.3301,1330.1154,10.3779,90.0000,3,8); // NRG"_s};
+    spawn.Veicoli_Count = 2;
+    spawn.Armi_List = {u"AddStaticPickup(1242,2,2030.1000,1340.2000,10.8203);"_s,
+                       u"AddStaticPickup(356,2,2031.5000,1342.0000,10.8203);"_s};
+    spawn.Armi_Count = 2;
+    // Teams stored from a team match are not written in a deathmatch.
+    spawn.Team_Count = 1;
+    spawn.Team_Names = {u"Red"_s};
+    spawn.Team_Spawns = {{u"AddPlayerClass(1,0.0,0.0,3.0,0.0,0,0,0,0,0,0);"_s}};
+    spawn.Team_Colors = {0xFF};
+    return {in, spawn};
+}
+
+GoldenCase twoTeamsWithEveryKillBox()
+{
+    ScriptInput in =
+        teamMatch(positioned(u"Team Wars"_s, {u"2495.0"_s, u"-1680.0"_s, u"20.0"_s},
+                             {u"2495.3547"_s, u"-1688.2319"_s, u"13.6774"_s, u"351.1646"_s}));
+    in.Show_Name = true;
+    in.Kill_Money_Check = true;
+    in.Kill_Money = u"1000"_s;
+    in.Kill_Score_Check = true;
+    in.Kill_Score = u"1"_s;
+    in.TKill_Money_Check = true;
+    in.TKill_Money = u"500"_s;
+    in.TKill_Score_Check = true;
+    in.TKill_Score = u"2"_s;
+
+    SpawnData spawn =
+        withTeams({u"Grove Street"_s, u"Ballas"_s},
+                  {{u"AddPlayerClass(105,2495.3547,-1688.2319,13.6774,351.1646,0,0,0,0,0,0);"_s,
+                    u"AddPlayerClass(106,2498.1113,-1684.8767,13.6774,351.1646,0,0,0,0,0,0);"_s},
+                   {u"AddPlayerClass(102,1999.8781,-1114.4882,27.1250,180.0000,0,0,0,0,0,0);"_s}},
+                  {0x0000FF00, 0x00800080});
+    // Deathmatch classes are not written in a team match.
+    spawn.Classi_List = {kClassLine};
+    spawn.Classi_Count = 1;
+    return {in, spawn};
+}
+
+GoldenCase forOpenMp(GoldenCase golden)
+{
+    golden.input.target = ScriptTarget::OpenMp;
+    return golden;
+}
+
+void addGoldenRow(const char* name, const QString& fixture, const GoldenCase& golden)
+{
+    QTest::newRow(name) << fixture << golden.input << golden.spawn;
 }
 
 } // namespace
@@ -113,6 +219,11 @@ private Q_SLOTS:
     void initTestCase();
     void goldenScripts_data();
     void goldenScripts();
+    void openMpScriptDiffersFromItsTwinOnlyInTargetLines_data();
+    void openMpScriptDiffersFromItsTwinOnlyInTargetLines();
+    void weaponNames_data();
+    void weaponNames();
+    void classLinesKeepTheirTextForSamp();
     void checks_data();
     void checks();
     void headerNameInCapitals_data();
@@ -133,82 +244,16 @@ void TestScriptWriter::goldenScripts_data()
     QTest::addColumn<ScriptInput>("input");
     QTest::addColumn<SpawnData>("spawn");
 
-    {
-        // Quotes and backslashes go in unchanged.
-        const ScriptInput in =
-            positioned(u"Quick \"DM\" C:\\arena"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
-                       {u"2040.5247"_s, u"1319.2799"_s, u"10.3779"_s, u"183.2439"_s});
-        QTest::newRow("smallest deathmatch")
-            << u"dm_smallest.pwn"_s << in << withClasses({kClassLine});
-    }
-    {
-        ScriptInput in =
-            positioned(u"Бой за ёлку №1"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
-                       {u"-10.5"_s, u"-20.25"_s, u"3.0"_s, u"90"_s});
-        in.Show_Radar = true;
-        in.Show_Name = true;
-        in.FC_Chat_Check = true;
-        in.FC_Chat = u"Добро пожаловать на сервер!"_s;
-        in.chatColor = 0x0080FF10;
-        in.FC_Screen_Check = true;
-        in.FC_Screen = u"~g~Welcome"_s;
-        in.FC_Screen_Time = u"5"_s;
-        in.FC_Money_Check = true;
-        in.FC_Money = u"5000"_s;
-        in.Interior_ID_Check = true;
-        in.Interior_ID = u"3"_s;
-        in.Kill_Money_Check = true;
-        in.Kill_Money = u"500"_s;
-        in.Kill_Score_Check = true;
-        in.Kill_Score = u"1"_s;
-        // Left checked from a team match: no effect in a deathmatch.
-        in.TKill_Money_Check = true;
-        in.TKill_Money = u"250"_s;
-        in.TKill_Score_Check = true;
-        in.TKill_Score = u"2"_s;
-
-        SpawnData spawn = withClasses(
-            {kClassLine,
-             u"AddPlayerClass(280,2040.5247,1319.2799,10.3779,183.2439,24,300,0,0,0,0); // полиция"_s});
-        spawn.Veicoli_List = {
-            u"AddStaticVehicle(411,2040.5247,1319.2799,10.3779,183.2439,16,16);"_s,
-            u"AddStaticVehicle(522,2036.3301,1330.1154,10.3779,90.0000,3,8); // NRG"_s};
-        spawn.Veicoli_Count = 2;
-        spawn.Armi_List = {u"AddStaticPickup(1242,2,2030.1000,1340.2000,10.8203);"_s,
-                           u"AddStaticPickup(356,2,2031.5000,1342.0000,10.8203);"_s};
-        spawn.Armi_Count = 2;
-        // Teams stored from a team match are not written in a deathmatch.
-        spawn.Team_Count = 1;
-        spawn.Team_Names = {u"Red"_s};
-        spawn.Team_Spawns = {{u"AddPlayerClass(1,0.0,0.0,3.0,0.0,0,0,0,0,0,0);"_s}};
-        spawn.Team_Colors = {0xFF};
-        QTest::newRow("deathmatch with every option") << u"dm_every_option.pwn"_s << in << spawn;
-    }
-    {
-        ScriptInput in =
-            teamMatch(positioned(u"Team Wars"_s, {u"2495.0"_s, u"-1680.0"_s, u"20.0"_s},
-                                 {u"2495.3547"_s, u"-1688.2319"_s, u"13.6774"_s, u"351.1646"_s}));
-        in.Show_Name = true;
-        in.Kill_Money_Check = true;
-        in.Kill_Money = u"1000"_s;
-        in.Kill_Score_Check = true;
-        in.Kill_Score = u"1"_s;
-        in.TKill_Money_Check = true;
-        in.TKill_Money = u"500"_s;
-        in.TKill_Score_Check = true;
-        in.TKill_Score = u"2"_s;
-
-        SpawnData spawn = withTeams(
-            {u"Grove Street"_s, u"Ballas"_s},
-            {{u"AddPlayerClass(105,2495.3547,-1688.2319,13.6774,351.1646,0,0,0,0,0,0);"_s,
-              u"AddPlayerClass(106,2498.1113,-1684.8767,13.6774,351.1646,0,0,0,0,0,0);"_s},
-             {u"AddPlayerClass(102,1999.8781,-1114.4882,27.1250,180.0000,0,0,0,0,0,0);"_s}},
-            {0x0000FF00, 0x00800080});
-        // Deathmatch classes are not written in a team match.
-        spawn.Classi_List = {kClassLine};
-        spawn.Classi_Count = 1;
-        QTest::newRow("two teams, every kill box") << u"tm_two_teams.pwn"_s << in << spawn;
-    }
+    addGoldenRow("smallest deathmatch", u"dm_smallest.pwn"_s, smallestDeathmatch());
+    addGoldenRow("deathmatch with every option", u"dm_every_option.pwn"_s,
+                 deathmatchWithEveryOption());
+    addGoldenRow("two teams, every kill box", u"tm_two_teams.pwn"_s, twoTeamsWithEveryKillBox());
+    addGoldenRow("open.mp: smallest deathmatch", u"omp_dm_smallest.pwn"_s,
+                 forOpenMp(smallestDeathmatch()));
+    addGoldenRow("open.mp: deathmatch with every option", u"omp_dm_every_option.pwn"_s,
+                 forOpenMp(deathmatchWithEveryOption()));
+    addGoldenRow("open.mp: two teams, every kill box", u"omp_tm_two_teams.pwn"_s,
+                 forOpenMp(twoTeamsWithEveryKillBox()));
     {
         ScriptInput in =
             teamMatch(positioned(u"City Life"_s, {u"1500.0"_s, u"-1650.0"_s, u"40.0"_s},
@@ -278,6 +323,162 @@ void TestScriptWriter::goldenScripts()
         printUnifiedDiff(expected, written);
         QFAIL(qPrintable(u"The written script differs from %1"_s.arg(expected)));
     }
+}
+
+void TestScriptWriter::openMpScriptDiffersFromItsTwinOnlyInTargetLines_data()
+{
+    QTest::addColumn<QString>("twin");
+    QTest::addColumn<QString>("openMp");
+    QTest::addColumn<QStringList>("samp"); // the SA-MP lines that differ, top to bottom
+    QTest::addColumn<QStringList>("omp");  // what open.mp has in their place
+
+    const QString include = u"#include <a_samp>"_s;
+    const QString ompInclude = u"#include <open.mp>"_s;
+    const QString heading = u"public OnPlayerDeath(playerid, killerid, reason)"_s;
+    const QString ompHeading = u"public OnPlayerDeath(playerid, killerid, WEAPON:reason)"_s;
+    const QString fists = u"WEAPON_FIST,0,WEAPON_FIST,0,WEAPON_FIST,0);"_s;
+
+    QTest::newRow("smallest deathmatch")
+        << u"dm_smallest.pwn"_s << u"omp_dm_smallest.pwn"_s
+        << QStringList{include, u"    ShowPlayerMarkers(0);"_s, u"    ShowNameTags(0);"_s,
+                       u"    "_s + kClassLine, heading}
+        << QStringList{ompInclude, u"    ShowPlayerMarkers(PLAYER_MARKERS_MODE_OFF);"_s,
+                       u"    ShowNameTags(false);"_s,
+                       u"    AddPlayerClass(0,1958.3783,1343.1572,15.3746,269.1425,"_s + fists,
+                       ompHeading};
+    QTest::newRow("deathmatch with every option")
+        << u"dm_every_option.pwn"_s << u"omp_dm_every_option.pwn"_s
+        << QStringList{include,
+                       u"    ShowPlayerMarkers(1);"_s,
+                       u"    ShowNameTags(1);"_s,
+                       u"    "_s + kClassLine,
+                       u"    AddPlayerClass(280,2040.5247,1319.2799,10.3779,183.2439,24,300,0,0,0,0); // полиция"_s,
+                       heading}
+        << QStringList{
+               ompInclude,
+               u"    ShowPlayerMarkers(PLAYER_MARKERS_MODE_GLOBAL);"_s,
+               u"    ShowNameTags(true);"_s,
+               u"    AddPlayerClass(0,1958.3783,1343.1572,15.3746,269.1425,"_s + fists,
+               u"    AddPlayerClass(280,2040.5247,1319.2799,10.3779,183.2439,WEAPON_DEAGLE,300,WEAPON_FIST,0,WEAPON_FIST,0); // полиция"_s,
+               ompHeading};
+    QTest::newRow("two teams")
+        << u"tm_two_teams.pwn"_s << u"omp_tm_two_teams.pwn"_s
+        << QStringList{include,
+                       u"    ShowPlayerMarkers(0);"_s,
+                       u"    ShowNameTags(1);"_s,
+                       u"    AddPlayerClass(105,2495.3547,-1688.2319,13.6774,351.1646,0,0,0,0,0,0);"_s,
+                       u"    AddPlayerClass(106,2498.1113,-1684.8767,13.6774,351.1646,0,0,0,0,0,0);"_s,
+                       u"    AddPlayerClass(102,1999.8781,-1114.4882,27.1250,180.0000,0,0,0,0,0,0);"_s,
+                       heading}
+        << QStringList{ompInclude,
+                       u"    ShowPlayerMarkers(PLAYER_MARKERS_MODE_OFF);"_s,
+                       u"    ShowNameTags(true);"_s,
+                       u"    AddPlayerClass(105,2495.3547,-1688.2319,13.6774,351.1646,"_s + fists,
+                       u"    AddPlayerClass(106,2498.1113,-1684.8767,13.6774,351.1646,"_s + fists,
+                       u"    AddPlayerClass(102,1999.8781,-1114.4882,27.1250,180.0000,"_s + fists,
+                       ompHeading};
+}
+
+// Both fixtures come from the same input, so everything but the target's lines is shared.
+void TestScriptWriter::openMpScriptDiffersFromItsTwinOnlyInTargetLines()
+{
+    QFETCH(QString, twin);
+    QFETCH(QString, openMp);
+    QFETCH(QStringList, samp);
+    QFETCH(QStringList, omp);
+
+    const QStringList sampLines = fixtureLines(twin);
+    const QStringList ompLines = fixtureLines(openMp);
+    QCOMPARE(ompLines.size(), sampLines.size());
+    QStringList sampDiffering;
+    QStringList ompDiffering;
+    for (qsizetype i = 0; i < sampLines.size(); ++i) {
+        if (sampLines.at(i) != ompLines.at(i)) {
+            sampDiffering << sampLines.at(i);
+            ompDiffering << ompLines.at(i);
+        }
+    }
+    QCOMPARE(sampDiffering, samp);
+    QCOMPARE(ompDiffering, omp);
+}
+
+void TestScriptWriter::weaponNames_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected"); // empty: the line stays as it is
+
+    QTest::newRow("fists")
+        << u"AddPlayerClass(0, 1958.3783, 1343.1572, 15.3746, 269.1425, 0, 0, 0, 0, 0, 0);"_s
+        << u"AddPlayerClass(0, 1958.3783, 1343.1572, 15.3746, 269.1425, WEAPON_FIST, 0, WEAPON_FIST, 0, WEAPON_FIST, 0);"_s;
+    QTest::newRow("deagle, M4, goggles")
+        << u"AddPlayerClass(280,-10.5,20.25,3.0,90.0,24,300,31,500,44,1);"_s
+        << u"AddPlayerClass(280,-10.5,20.25,3.0,90.0,WEAPON_DEAGLE,300,WEAPON_M4,500,WEAPON_NIGHT_VISION_GOGGLES,1);"_s;
+    QTest::newRow("parachute, first names of 3 and 18")
+        << u"AddPlayerClass(1,0.0,0.0,3.0,0.0,46,1,3,1,18,5);"_s
+        << u"AddPlayerClass(1,0.0,0.0,3.0,0.0,WEAPON_PARACHUTE,1,WEAPON_NITESTICK,1,WEAPON_MOLTOV,5);"_s;
+    QTest::newRow("ids without a name")
+        << u"AddPlayerClass(1,0.0,0.0,3.0,0.0,19,1,47,1,54,1);"_s
+        << u"AddPlayerClass(1,0.0,0.0,3.0,0.0,WEAPON:19,1,WEAPON:47,1,WEAPON:54,1);"_s;
+    QTest::newRow("AddPlayerClassEx: the team comes first")
+        << u"AddPlayerClassEx(1,105,2495.35,-1688.23,13.67,351.16,24,50,31,100,0,0);"_s
+        << u"AddPlayerClassEx(1,105,2495.35,-1688.23,13.67,351.16,WEAPON_DEAGLE,50,WEAPON_M4,100,WEAPON_FIST,0);"_s;
+    QTest::newRow("extra spaces stay")
+        << u"AddPlayerClass( 0 ,1.0,  2.0,3.0 , 4.0,   24   ,  7,\t31 ,8 ,  0,9 );"_s
+        << u"AddPlayerClass( 0 ,1.0,  2.0,3.0 , 4.0,   WEAPON_DEAGLE   ,  7,\tWEAPON_M4 ,8 ,  WEAPON_FIST,9 );"_s;
+    QTest::newRow("trailing comment stays")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,31,200,0,0,0,0); // 24, 31 (rifles)"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_M4,200,WEAPON_FIST,0,WEAPON_FIST,0); // 24, 31 (rifles)"_s;
+    QTest::newRow("leading zeros")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,024,200,00,0,020,0);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_FIST,0,WEAPON:020,0);"_s;
+
+    QTest::newRow("a variable instead of a number")
+        << u"AddPlayerClass(skin,1.0,2.0,3.0,4.0,24,200,0,0,0,0);"_s << QString();
+    QTest::newRow("a weapon that is a variable")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,gun,200,0,0,0,0);"_s << QString();
+    QTest::newRow("a weapon with a fraction")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24.0,200,0,0,0,0);"_s << QString();
+    QTest::newRow("already named")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,0,0,0,0);"_s << QString();
+    QTest::newRow("too few arguments")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500);"_s << QString();
+    QTest::newRow("too many arguments")
+        << u"AddPlayerClass(1,0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
+    QTest::newRow("AddPlayerClassEx with 11 arguments")
+        << u"AddPlayerClassEx(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
+    QTest::newRow("an empty argument")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,,31,500,0,0);"_s << QString();
+    QTest::newRow("no closing parenthesis")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0"_s << QString();
+    QTest::newRow("a blank before the parenthesis")
+        << u"AddPlayerClass (0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
+    QTest::newRow("a nested call")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,random(5),0,0);"_s << QString();
+}
+
+void TestScriptWriter::weaponNames()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+
+    QCOMPARE(withWeaponNames(line), expected.isEmpty() ? line : expected);
+    QCOMPARE(classLineFor(ScriptTarget::OpenMp, line), expected.isEmpty() ? line : expected);
+}
+
+// SA-MP takes plain weapon ids: its class lines are written as stored, in both modes.
+void TestScriptWriter::classLinesKeepTheirTextForSamp()
+{
+    const QString line = u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s;
+    QCOMPARE(classLineFor(ScriptTarget::Samp037, line), line);
+
+    ScriptInput dm = positioned(u"Arena"_s);
+    dm.target = ScriptTarget::OpenMp;
+    QVERIFY(
+        buildScript(dm, withClasses({line}))
+            .contains(
+                u"    AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_M4,500,WEAPON_FIST,0);"_s));
+    dm.target = ScriptTarget::Samp037;
+    QVERIFY(buildScript(dm, withClasses({line})).contains(u"    "_s + line));
 }
 
 void TestScriptWriter::checks_data()

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 // The main window, shown and active, as the user meets it.
@@ -40,6 +42,18 @@ inline void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modi
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the main window did not become active");
     QTest::keyClick(form, key, modifiers);
+}
+
+// Opens a menu of the menu bar and clicks one of its items, as the user does with the mouse.
+inline void clickMenuItem(QWidget* form, const QString& menu, const QString& item)
+{
+    auto* bar = control<QMenuBar>(form, QStringLiteral("MainMenu1"));
+    auto* owner = control<QMenu>(form, menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(owner->menuAction()).center());
+    QTRY_VERIFY(owner->isVisible());
+    QTest::mouseClick(owner, Qt::LeftButton, {},
+                      owner->actionGeometry(control<QAction>(form, item)).center());
+    QTRY_VERIFY(!owner->isVisible());
 }
 
 // What a control shows: an edit's or spin edit's text, a label's, button's or box's caption.

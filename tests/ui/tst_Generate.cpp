@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,16 +37,9 @@ void runGenerate(TMain_Form* form, Trigger trigger)
     case Trigger::Shortcut:
         pressShortcut(form, Qt::Key_S, Qt::ControlModifier);
         break;
-    case Trigger::MenuItem: {
-        auto* bar = control<QMenuBar>(form, u"MainMenu1"_s);
-        auto* file = control<QMenu>(form, u"File1"_s);
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(file->menuAction()).center());
-        QTRY_VERIFY(file->isVisible());
-        auto* item = control<QAction>(form, u"FileSaveItem"_s);
-        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+    case Trigger::MenuItem:
+        clickMenuItem(form, u"File1"_s, u"FileSaveItem"_s);
         break;
-    }
     }
 }
 
@@ -56,6 +50,8 @@ const QStringList kCoordinates = {u"Camera_X"_s, u"Camera_Y"_s, u"Camera_Z"_s, u
 void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
 {
     QWidget* w = form;
+    if (in.target == ScriptTarget::OpenMp)
+        clickMenuItem(form, u"Server1"_s, u"ServerOpenMp"_s);
     typeText(control(w, u"NomeGM"_s), in.NomeGM);
     if (in.mode == GameMode::TeamMatch)
         click(control(w, u"TM_Radio"_s));
@@ -193,6 +189,9 @@ class TestGenerate : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each test starts with the server menu as on a first start.
+    void init() { QSettings().clear(); }
+
     void writesWhatTheScriptLibraryBuilds_data()
     {
         QTest::addColumn<Trigger>("trigger");
@@ -209,6 +208,13 @@ private Q_SLOTS:
         QTest::newRow("team match, every option, button") << Trigger::Button << tm << true;
         QTest::newRow("team match, every option, Ctrl+S") << Trigger::Shortcut << tm << true;
         QTest::newRow("team match, every option, menu item") << Trigger::MenuItem << tm << true;
+        ScriptInput ompDm = dm;
+        ompDm.target = ScriptTarget::OpenMp;
+        QTest::newRow("open.mp deathmatch, every option") << Trigger::Button << ompDm << false;
+        ScriptInput ompTm = tm;
+        ompTm.target = ScriptTarget::OpenMp;
+        QTest::newRow("open.mp team match, every option, Ctrl+S")
+            << Trigger::Shortcut << ompTm << true;
     }
     void writesWhatTheScriptLibraryBuilds()
     {

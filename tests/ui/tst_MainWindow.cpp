@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -270,6 +272,9 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each test starts as on a first start: nothing stored.
+    void init() { QSettings().clear(); }
+
     void startUpState_data() { addStartRows(); }
     void startUpState()
     {
@@ -520,6 +525,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");    // short|long, as the status bar would split it
 
         const QString file = u"File1"_s;
+        const QString server = u"Server1"_s;
         const QString help = u"Help1"_s;
         QTest::newRow("New") << file << 0 << u"FileNewItem"_s << u"&New"_s
                              << QKeySequence(u"Ctrl+N"_s) << u":/vantrelo/menu/new.png"_s
@@ -531,6 +537,10 @@ private Q_SLOTS:
                             << QString();
         QTest::newRow("Exit") << file << 3 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
                               << u":/vantrelo/menu/exit.png"_s << u"Exit|Exit application"_s;
+        QTest::newRow("SA-MP") << server << 0 << u"ServerSamp037"_s << u"SA-MP 0.3.7"_s
+                               << QKeySequence() << QString() << QString();
+        QTest::newRow("open.mp") << server << 1 << u"ServerOpenMp"_s << u"open.mp"_s
+                                 << QKeySequence() << QString() << QString();
         QTest::newRow("Online Help") << help << 0 << u"OnlineHelp1"_s << u"Online Help"_s
                                      << QKeySequence() << QString() << QString();
         QTest::newRow("deathmatch") << help << 1 << u"utorial1"_s << u"How to create a deathmatch"_s
@@ -594,16 +604,87 @@ private Q_SLOTS:
         QVERIFY(bar);
         QCOMPARE(form->menuBar(), bar);
         const auto entries = bar->actions();
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.at(0)->menu(), control<QMenu>(bar, u"File1"_s));
         QCOMPARE(entries.at(0)->text(), u"&Файл"_s);
         QCOMPARE(entries.at(0)->statusTip(), u"File related commands"_s);
-        QCOMPARE(entries.at(1)->menu(), control<QMenu>(bar, u"Help1"_s));
-        QCOMPARE(entries.at(1)->text(), u"&Помощь"_s);
-        QCOMPARE(entries.at(1)->statusTip(), u"Топик помощи"_s);
+        QCOMPARE(entries.at(1)->menu(), control<QMenu>(bar, u"Server1"_s));
+        QCOMPARE(entries.at(1)->text(), u"&Сервер"_s);
+        QCOMPARE(entries.at(2)->menu(), control<QMenu>(bar, u"Help1"_s));
+        QCOMPARE(entries.at(2)->text(), u"&Помощь"_s);
+        QCOMPARE(entries.at(2)->statusTip(), u"Топик помощи"_s);
         QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 4);
+        QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 2);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
+    }
+
+    void serverOnStartUp_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("first start") << QVariant() << u"ServerSamp037"_s;
+        QTest::newRow("SA-MP stored") << QVariant(u"samp-0.3.7"_s) << u"ServerSamp037"_s;
+        QTest::newRow("open.mp stored") << QVariant(u"open.mp"_s) << u"ServerOpenMp"_s;
+        QTest::newRow("unknown value") << QVariant(u"open.mp 2"_s) << u"ServerSamp037"_s;
+        QTest::newRow("another case") << QVariant(u"OPEN.MP"_s) << u"ServerSamp037"_s;
+        QTest::newRow("empty value") << QVariant(QString()) << u"ServerSamp037"_s;
+        QTest::newRow("a number") << QVariant(1) << u"ServerSamp037"_s;
+    }
+    void serverOnStartUp()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, checked);
+        if (stored.isValid())
+            QSettings().setValue(u"server"_s, stored);
+
+        auto form = openMainWindow();
+        auto* group = control<QActionGroup>(form.get(), u"ServerGroup"_s);
+        QVERIFY(group);
+        QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        for (QAction* item : group->actions())
+            QVERIFY(item->isCheckable());
+        QVERIFY(group->checkedAction());
+        QCOMPARE(group->checkedAction()->objectName(), checked);
+        // Only a choice of the user is stored; an unknown value stays until then.
+        QCOMPARE(QSettings().value(u"server"_s), stored);
+    }
+
+    void serverChoiceIsRememberedAcrossARestart()
+    {
+        // The settings live where the test put them, not among the user's.
+        QVERIFY(!QSettings().fileName().startsWith(QDir::homePath()));
+        auto form = openMainWindow();
+        auto* samp = control<QAction>(form.get(), u"ServerSamp037"_s);
+        auto* openMp = control<QAction>(form.get(), u"ServerOpenMp"_s);
+
+        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        QVERIFY(openMp->isChecked());
+        QVERIFY(!samp->isChecked());
+        // Choosing the checked item again keeps it.
+        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        QVERIFY(openMp->isChecked());
+        form.reset();
+
+        form = openMainWindow();
+        QVERIFY(control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
+        QVERIFY(!control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
+
+        clickMenuItem(form.get(), u"Server1"_s, u"ServerSamp037"_s);
+        QVERIFY(control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
+        QVERIFY(!control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
+        form.reset();
+
+        form = openMainWindow();
+        QVERIFY(control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
+    }
+
+    void newKeepsTheServer()
+    {
+        auto form = openMainWindow();
+        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
     }
 
     void actionList_data()

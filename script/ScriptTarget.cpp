@@ -1,0 +1,172 @@
+#include "ScriptTarget.h"
+
+#include <array>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Weapon
+{
+    int id;
+    QStringView name;
+};
+
+// open.mp's names of the weapons a class can carry (omp_core.inc, enum WEAPON). Where it
+// has two names for one id (3, 18), the one it declares first; ids 19 to 21 have none, and
+// the death reasons it also names (49, 53, 54) are not weapons.
+constexpr Weapon kWeapons[] = {
+    {0, u"WEAPON_FIST"},
+    {1, u"WEAPON_BRASSKNUCKLE"},
+    {2, u"WEAPON_GOLFCLUB"},
+    {3, u"WEAPON_NITESTICK"},
+    {4, u"WEAPON_KNIFE"},
+    {5, u"WEAPON_BAT"},
+    {6, u"WEAPON_SHOVEL"},
+    {7, u"WEAPON_POOLSTICK"},
+    {8, u"WEAPON_KATANA"},
+    {9, u"WEAPON_CHAINSAW"},
+    {10, u"WEAPON_DILDO"},
+    {11, u"WEAPON_DILDO2"},
+    {12, u"WEAPON_VIBRATOR"},
+    {13, u"WEAPON_VIBRATOR2"},
+    {14, u"WEAPON_FLOWER"},
+    {15, u"WEAPON_CANE"},
+    {16, u"WEAPON_GRENADE"},
+    {17, u"WEAPON_TEARGAS"},
+    {18, u"WEAPON_MOLTOV"},
+    {22, u"WEAPON_COLT45"},
+    {23, u"WEAPON_SILENCED"},
+    {24, u"WEAPON_DEAGLE"},
+    {25, u"WEAPON_SHOTGUN"},
+    {26, u"WEAPON_SAWEDOFF"},
+    {27, u"WEAPON_SHOTGSPA"},
+    {28, u"WEAPON_UZI"},
+    {29, u"WEAPON_MP5"},
+    {30, u"WEAPON_AK47"},
+    {31, u"WEAPON_M4"},
+    {32, u"WEAPON_TEC9"},
+    {33, u"WEAPON_RIFLE"},
+    {34, u"WEAPON_SNIPER"},
+    {35, u"WEAPON_ROCKETLAUNCHER"},
+    {36, u"WEAPON_HEATSEEKER"},
+    {37, u"WEAPON_FLAMETHROWER"},
+    {38, u"WEAPON_MINIGUN"},
+    {39, u"WEAPON_SATCHEL"},
+    {40, u"WEAPON_BOMB"},
+    {41, u"WEAPON_SPRAYCAN"},
+    {42, u"WEAPON_FIREEXTINGUISHER"},
+    {43, u"WEAPON_CAMERA"},
+    {44, u"WEAPON_NIGHT_VISION_GOGGLES"},
+    {45, u"WEAPON_THERMAL_GOGGLES"},
+    {46, u"WEAPON_PARACHUTE"},
+};
+
+QString weaponName(int id)
+{
+    for (const Weapon& weapon : kWeapons) {
+        if (weapon.id == id)
+            return weapon.name.toString();
+    }
+    return QString();
+}
+
+// The weapon argument as open.mp's tagged parameter takes it.
+QString weaponArgument(const QString& id)
+{
+    bool isInt = false;
+    const QString name = weaponName(id.toInt(&isInt));
+    return isInt && !name.isEmpty() ? name : u"WEAPON:"_s + id;
+}
+
+bool isPlainNumber(const QString& text)
+{
+    static const QRegularExpression kNumber(u"\\A[+-]?\\d+(\\.\\d+)?\\z"_s);
+    return kNumber.match(text).hasMatch();
+}
+
+bool isWholeNumber(const QString& text)
+{
+    static const QRegularExpression kWhole(u"\\A-?\\d+\\z"_s);
+    return kWhole.match(text).hasMatch();
+}
+
+struct ClassCall
+{
+    QLatin1StringView opening; // the name and its parenthesis
+    qsizetype argumentCount;
+    std::array<qsizetype, 3> weaponArguments; // counted from 0
+};
+
+constexpr ClassCall kClassCalls[] = {
+    {"AddPlayerClass("_L1, 11, {5, 7, 9}},
+    {"AddPlayerClassEx("_L1, 12, {6, 8, 10}},
+};
+
+QString withWeaponNames(const QString& line, const ClassCall& call)
+{
+    const qsizetype open = call.opening.size();
+    const qsizetype close = line.indexOf(u')', open);
+    if (close < 0)
+        return line;
+    QStringList arguments = line.sliced(open, close - open).split(u',');
+    if (arguments.size() != call.argumentCount)
+        return line;
+    for (const QString& argument : std::as_const(arguments)) {
+        if (!isPlainNumber(argument.trimmed()))
+            return line;
+    }
+    for (const qsizetype index : call.weaponArguments) {
+        QString& argument = arguments[index];
+        const QString id = argument.trimmed();
+        if (!isWholeNumber(id))
+            return line;
+        argument.replace(argument.indexOf(id), id.size(), weaponArgument(id));
+    }
+    return line.first(open) + arguments.join(u',') + line.sliced(close);
+}
+
+} // namespace
+
+const TargetLines& targetLines(ScriptTarget target)
+{
+    static const TargetLines kSamp037 = {
+        u"#include <a_samp>"_s,         u"    ShowPlayerMarkers(0);"_s,
+        u"    ShowPlayerMarkers(1);"_s, u"    ShowNameTags(0);"_s,
+        u"    ShowNameTags(1);"_s,      u"public OnPlayerDeath(playerid, killerid, reason)"_s,
+    };
+    // The parameter names of the heading must be those of open.mp's forward declaration.
+    static const TargetLines kOpenMp = {
+        u"#include <open.mp>"_s,
+        u"    ShowPlayerMarkers(PLAYER_MARKERS_MODE_OFF);"_s,
+        u"    ShowPlayerMarkers(PLAYER_MARKERS_MODE_GLOBAL);"_s,
+        u"    ShowNameTags(false);"_s,
+        u"    ShowNameTags(true);"_s,
+        u"public OnPlayerDeath(playerid, killerid, WEAPON:reason)"_s,
+    };
+    return target == ScriptTarget::OpenMp ? kOpenMp : kSamp037;
+}
+
+QString classLineFor(ScriptTarget target, const QString& line)
+{
+    return target == ScriptTarget::OpenMp ? withWeaponNames(line) : line;
+}
+
+QStringList classLinesFor(ScriptTarget target, const QStringList& lines)
+{
+    QStringList written;
+    written.reserve(lines.size());
+    for (const QString& line : lines)
+        written << classLineFor(target, line);
+    return written;
+}
+
+QString withWeaponNames(const QString& classLine)
+{
+    for (const ClassCall& call : kClassCalls) {
+        if (classLine.startsWith(call.opening))
+            return withWeaponNames(classLine, call);
+    }
+    return classLine;
+}
