@@ -3,6 +3,7 @@
 #include "ColorLiteral.h"
 #include "ScriptFile.h"
 #include "TeamSections.h"
+#include "Version.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,7 +79,7 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << kRule;
     out << u"// "_s + upperCased(in.NomeGM);
     out << u"//"_s;
-    out << u"// This gamemode is created by Vantrelo 0.1"_s;
+    out << u"// This gamemode is created by "_s + appTitle();
     out << kRule;
     out << u"#include <a_samp>"_s;
     out << QString();

@@ -11,7 +11,7 @@ class QWidget;
 // The text the error box shows: the message with a full stop added unless it ends in one.
 QString errorBoxText(const QString& message);
 
-// The error box: modal, titled "Vantrelo 0.1", error icon, one OK.
+// The error box: modal, titled with the program's name and version, error icon, one OK.
 void showErrorBox(QWidget* parent, const QString& message);
 
 // Runs one event handler. An error ends the handler and is shown in the error box; the

@@ -17,6 +17,7 @@
 #include "TM.h"
 #include "ui_SDIMAIN.h"
 #include "Veicoli.h"
+#include "Version.h"
 #include "WarningBox.h"
 #include "WebPages.h"
 
@@ -51,6 +52,13 @@ void showAction(QAction* item, QAction* action)
     item->setShortcut(action->shortcut());
     item->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+}
+
+// A page of the program's help on the maker's site, for this version; `section` is an anchor
+// ("#dm") or none.
+QString helpPage(const QString& section = QString())
+{
+    return siteRoot() + u"/dorvak/index.php?action=vantrelo&v="_s + appVersion() + section;
 }
 
 // Labels grow and shrink with their text, whatever face stands in for the designed one.
@@ -90,6 +98,7 @@ quint32 TMain_Form::chatColor() const
 
 void TMain_Form::setUpWindow()
 {
+    setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
     setWindowIcon(appIcon());
     // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow
     // face keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
@@ -355,19 +364,17 @@ void TMain_Form::Armi_ButtonClick()
 
 void TMain_Form::HelpExecute()
 {
-    guarded(this, [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1"_s); });
+    guarded(this, [] { openWebPage(helpPage()); });
 }
 
 void TMain_Form::DeathmatchExecute()
 {
-    guarded(this,
-            [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1#dm"_s); });
+    guarded(this, [] { openWebPage(helpPage(u"#dm"_s)); });
 }
 
 void TMain_Form::TeammatchExecute()
 {
-    guarded(this,
-            [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1#tm"_s); });
+    guarded(this, [] { openWebPage(helpPage(u"#tm"_s)); });
 }
 
 void TMain_Form::UpdateExecute()
