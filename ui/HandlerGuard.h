@@ -15,7 +15,9 @@ QString errorBoxText(const QString& message);
 void showErrorBox(QWidget* parent, const QString& message);
 
 // Runs one event handler. An error ends the handler and is shown in the error box; the
-// program goes on. Qt never sees an exception leave a slot.
+// program goes on. Qt never sees an exception leave a slot. Each handler wraps its own body
+// in it, so the handler is guarded however it is reached (a signal, a key filter, a
+// constructor) and connections name the handler directly.
 template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noexcept
 {
     try {
