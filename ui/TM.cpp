@@ -26,7 +26,7 @@ constexpr int RowsWidth = 475; // the memo's right edge, the widest control of a
 } // namespace
 
 TTM_Box::TTM_Box(SpawnData& spawn, QWidget* parent)
-    : EditorWindow(QSize(500, 300), parent), ui(new Ui::TTM_Box), m_spawn(spawn),
+    : EditorWindow(QSize(500, 300), parent), ui(std::make_unique<Ui::TTM_Box>()), m_spawn(spawn),
       Prova(new QColorDialog(this))
 {
     ui->setupUi(this);
@@ -40,10 +40,7 @@ TTM_Box::TTM_Box(SpawnData& spawn, QWidget* parent)
     ui->Button1->setFocus();
 }
 
-TTM_Box::~TTM_Box()
-{
-    delete ui;
-}
+TTM_Box::~TTM_Box() = default;
 
 void TTM_Box::FormCreate()
 {

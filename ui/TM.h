@@ -3,6 +3,7 @@
 #include "EditorWindow.h"
 #include "SpawnData.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 
@@ -34,7 +35,7 @@ public:
     void PanelControlClick(ColorPanel* panel);
 
 private:
-    Ui::TTM_Box* ui;
+    std::unique_ptr<Ui::TTM_Box> ui;
     SpawnData& m_spawn;
     QColorDialog* Prova;
     QList<QLineEdit*> Team_Edits;
