@@ -308,7 +308,7 @@ void TMain_Form::FileNew1Execute()
         ui->TKill_Money_Check->setEnabled(false);
         ui->TKill_Score_Check->setEnabled(false);
 
-        spawn.reset();
+        m_spawn.reset();
     });
 }
 
@@ -320,7 +320,7 @@ void TMain_Form::FileExit1Execute()
 void TMain_Form::CreaClick()
 {
     guarded(this, [this] {
-        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), spawn)) {
+        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), m_spawn)) {
             showWarningBox(this, *warning);
             return;
         }
@@ -328,7 +328,7 @@ void TMain_Form::CreaClick()
         if (!name)
             return; // cancelled: nothing is written
         // Read again: the script holds what the window shows once the name is confirmed.
-        saveScript(targetFileName(*name), buildScript(scriptInput(), spawn));
+        saveScript(targetFileName(*name), buildScript(scriptInput(), m_spawn));
     });
 }
 
@@ -336,27 +336,27 @@ void TMain_Form::Classi_ButtonClick()
 {
     guarded(this, [this] {
         if (ui->DM_Radio->isChecked()) {
-            spawn.Classi_Count = editSpawnLines<TDM_Box>(this, spawn.Classi_List);
-            setCount(ui->NumeroClassi, spawn.Classi_Count);
+            m_spawn.Classi_Count = editSpawnLines<TDM_Box>(this, m_spawn.Classi_List);
+            setCount(ui->NumeroClassi, m_spawn.Classi_Count);
         }
         if (ui->TM_Radio->isChecked())
-            openTeamEditor(this, ui->N_Team->text(), spawn);
+            openTeamEditor(this, ui->N_Team->text(), m_spawn);
     });
 }
 
 void TMain_Form::Veicoli_ButtonClick()
 {
     guarded(this, [this] {
-        spawn.Veicoli_Count = editSpawnLines<TVehicles_Box>(this, spawn.Veicoli_List);
-        setCount(ui->NumeroVeicoli, spawn.Veicoli_Count);
+        m_spawn.Veicoli_Count = editSpawnLines<TVehicles_Box>(this, m_spawn.Veicoli_List);
+        setCount(ui->NumeroVeicoli, m_spawn.Veicoli_Count);
     });
 }
 
 void TMain_Form::Armi_ButtonClick()
 {
     guarded(this, [this] {
-        spawn.Armi_Count = editSpawnLines<TWeapons_Box>(this, spawn.Armi_List);
-        setCount(ui->NumeroArmi, spawn.Armi_Count);
+        m_spawn.Armi_Count = editSpawnLines<TWeapons_Box>(this, m_spawn.Armi_List);
+        setCount(ui->NumeroArmi, m_spawn.Armi_Count);
     });
 }
 

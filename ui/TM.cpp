@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int RowPitch = 124;
-constexpr int RowsWidth = 475; // the memo's right edge, the widest control of a row
+constexpr int kRowPitch = 124;
+constexpr int kRowsWidth = 475; // the memo's right edge, the widest control of a row
 
 } // namespace
 
@@ -55,7 +55,7 @@ void TTM_Box::FormCreate()
         QWidget* previous = ui->Button1;
         for (qint32 n = 1; n <= m_spawn.Team_Count; ++n) {
             const qsizetype i = n - 1;
-            const int y = RowPitch * int(i);
+            const int y = kRowPitch * int(i);
             // A row beyond the stored teams offers the empty row of an empty store.
             const bool prefill = i < stored;
 
@@ -90,8 +90,8 @@ void TTM_Box::FormCreate()
             previous = spawnMemo;
         }
         // The scrolled area reaches down to the last memo's bottom edge.
-        const int height = Team_Edits.isEmpty() ? 0 : RowPitch * int(Team_Edits.size() - 1) + 115;
-        rows->resize(RowsWidth, height);
+        const int height = Team_Edits.isEmpty() ? 0 : kRowPitch * int(Team_Edits.size() - 1) + 115;
+        rows->resize(kRowsWidth, height);
     });
 }
 
