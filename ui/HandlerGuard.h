@@ -1,18 +1,13 @@
 #pragma once
 
 #include "AppError.h"
+#include "MessageBoxes.h"
 
 #include <exception>
 #include <QString>
 #include <utility>
 
 class QWidget;
-
-// The text the error box shows: the message with a full stop added unless it ends in one.
-QString errorBoxText(const QString& message);
-
-// The error box: modal, titled with the program's name and version, error icon, one OK.
-void showErrorBox(QWidget* parent, const QString& message);
 
 // Runs one event handler. An error ends the handler and is shown in the error box; the
 // program goes on. Qt never sees an exception leave a slot. Each handler wraps its own body

@@ -11,6 +11,7 @@
 #include "Fonts.h"
 #include "HandlerGuard.h"
 #include "KeyFilters.h"
+#include "MessageBoxes.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 #include "Site.h"
@@ -18,7 +19,6 @@
 #include "ui_SDIMAIN.h"
 #include "Veicoli.h"
 #include "Version.h"
-#include "WarningBox.h"
 #include "WebPages.h"
 
 #include <QColorDialog>

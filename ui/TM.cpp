@@ -5,9 +5,9 @@
 #include "ColorPanel.h"
 #include "ColorValue.h"
 #include "HandlerGuard.h"
+#include "MessageBoxes.h"
 #include "SpawnLines.h"
 #include "ui_TM.h"
-#include "WarningBox.h"
 
 #include <algorithm>
 #include <memory>
