@@ -40,7 +40,8 @@ public:
     // the first confirmation.
     QString lastScriptName() const { return m_lastScriptName; }
 
-    // Commands.
+private:
+    // Commands. The handlers are tied to their controls in connectHandlers.
     void FileNew1Execute();
     void FileExit1Execute();
     void CreaClick();
@@ -70,7 +71,6 @@ public:
     void SoloFloat(QObject* sender, char16_t& key);
     void SoloInteriPositivi(QObject* sender, char16_t& key);
 
-private:
     void setUpWindow();
     void setUpMenu();
     void setUpFields();

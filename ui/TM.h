@@ -30,11 +30,11 @@ public:
     TTM_Box(SpawnData& spawn, QWidget* parent = nullptr);
     ~TTM_Box() override;
 
+private:
     void FormCreate();
     void Button1Click();
     void PanelControlClick(ColorPanel* panel);
 
-private:
     std::unique_ptr<Ui::TTM_Box> ui;
     SpawnData& m_spawn;
     QColorDialog* Prova;
