@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "SDIMAIN.h"
+#include "Version.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Named, not display-named: a display name would be appended to every dialog's caption.
     QApplication::setApplicationName(u"Vantrelo"_s);
-    QApplication::setApplicationVersion(u"0.1"_s);
+    QApplication::setApplicationVersion(appVersion());
     // Where QSettings keeps the chosen server: Vantrelo/Vantrelo in the user's settings.
     QApplication::setOrganizationName(u"Vantrelo"_s);
     // Lets Wayland compositors match the window to the installed entry and its icon.

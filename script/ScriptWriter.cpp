@@ -4,6 +4,7 @@
 #include "ScriptFile.h"
 #include "ScriptTarget.h"
 #include "TeamSections.h"
+#include "Version.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +81,7 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << kRule;
     out << u"// "_s + upperCased(in.NomeGM);
     out << u"//"_s;
-    out << u"// This gamemode is created by Vantrelo 0.1"_s;
+    out << u"// This gamemode is created by "_s + appTitle();
     out << kRule;
     out << target.include;
     out << QString();

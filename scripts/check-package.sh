@@ -42,7 +42,10 @@ deb=${debs[0]}
 # Fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vantrelo ] || fail "package name is '$(field Package)', not vantrelo"
-[ "$(field Version)" = 0.1 ] || fail "package version is '$(field Version)', not 0.1"
+# The project's version, as project(VERSION) in CMakeLists.txt sets it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "'$build/CMakeCache.txt' names no project version"
+[ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)', not $version"
 depends=$(field Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n \
     fonts-liberation; do

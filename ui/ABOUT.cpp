@@ -4,6 +4,7 @@
 #include "ScreenCentre.h"
 #include "Site.h"
 #include "ui_ABOUT.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -22,7 +23,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     black.setColor(QPalette::ButtonText, Qt::black);
     setPalette(black);
 
-    // The site is a build setting, so its label is completed here rather than in the layout.
+    // The version and the site are build settings, so their labels are completed here rather
+    // than in the layout.
+    ui->Label2->setText(ui->Label2->text() + appVersion());
     ui->Label1->setText(ui->Label1->text() + siteRoot());
     // The labels fit their text in whatever face stands in for the designed one.
     for (QLabel* label : {ui->Label2, ui->ProductName, ui->Label1})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppError.h"
+#include "MessageBoxes.h"
 
 #include <exception>
 #include <QString>
@@ -8,14 +9,10 @@
 
 class QWidget;
 
-// The text the error box shows: the message with a full stop added unless it ends in one.
-QString errorBoxText(const QString& message);
-
-// The error box: modal, titled "Vantrelo 0.1", error icon, one OK.
-void showErrorBox(QWidget* parent, const QString& message);
-
 // Runs one event handler. An error ends the handler and is shown in the error box; the
-// program goes on. Qt never sees an exception leave a slot.
+// program goes on. Qt never sees an exception leave a slot. Each handler wraps its own body
+// in it, so the handler is guarded however it is reached (a signal, a key filter, a
+// constructor) and connections name the handler directly.
 template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noexcept
 {
     try {

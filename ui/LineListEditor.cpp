@@ -4,7 +4,7 @@
 #include "ui_LineListEditor.h"
 
 LineListEditor::LineListEditor(const LineListEditorLayout& layout, QWidget* parent)
-    : EditorWindow(QSize(430, 300), parent), ui(new Ui::LineListEditor),
+    : EditorWindow(QSize(430, 300), parent), ui(std::make_unique<Ui::LineListEditor>()),
       m_statement(layout.statement)
 {
     ui->setupUi(this);
@@ -22,10 +22,7 @@ LineListEditor::LineListEditor(const LineListEditorLayout& layout, QWidget* pare
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-LineListEditor::~LineListEditor()
-{
-    delete ui;
-}
+LineListEditor::~LineListEditor() = default;
 
 qint32 LineListEditor::edit(QStringList& list)
 {

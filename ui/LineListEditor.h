@@ -2,6 +2,7 @@
 
 #include "EditorWindow.h"
 
+#include <memory>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -40,7 +41,7 @@ public:
     qint32 edit(QStringList& list);
 
 private:
-    Ui::LineListEditor* ui;
+    std::unique_ptr<Ui::LineListEditor> ui;
     QStringView m_statement;
 };
 

@@ -11,6 +11,7 @@
 #include "Fonts.h"
 #include "HandlerGuard.h"
 #include "KeyFilters.h"
+#include "MessageBoxes.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 #include "ServerSetting.h"
@@ -18,7 +19,7 @@
 #include "TM.h"
 #include "ui_SDIMAIN.h"
 #include "Veicoli.h"
-#include "WarningBox.h"
+#include "Version.h"
 #include "WebPages.h"
 
 #include <QActionGroup>
@@ -53,6 +54,13 @@ void showAction(QAction* item, QAction* action)
     item->setShortcut(action->shortcut());
     item->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+}
+
+// A page of the program's help on the maker's site, for this version; `section` is an anchor
+// ("#dm") or none.
+QString helpPage(const QString& section = QString())
+{
+    return siteRoot() + u"/dorvak/index.php?action=vantrelo&v="_s + appVersion() + section;
 }
 
 // Labels grow and shrink with their text, whatever face stands in for the designed one.
@@ -93,6 +101,7 @@ quint32 TMain_Form::chatColor() const
 
 void TMain_Form::setUpWindow()
 {
+    setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
     setWindowIcon(appIcon());
     // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow
     // face keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
@@ -316,7 +325,7 @@ void TMain_Form::FileNew1Execute()
         ui->TKill_Money_Check->setEnabled(false);
         ui->TKill_Score_Check->setEnabled(false);
 
-        spawn.reset();
+        m_spawn.reset();
     });
 }
 
@@ -328,7 +337,7 @@ void TMain_Form::FileExit1Execute()
 void TMain_Form::CreaClick()
 {
     guarded(this, [this] {
-        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), spawn)) {
+        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), m_spawn)) {
             showWarningBox(this, *warning);
             return;
         }
@@ -336,7 +345,7 @@ void TMain_Form::CreaClick()
         if (!name)
             return; // cancelled: nothing is written
         // Read again: the script holds what the window shows once the name is confirmed.
-        saveScript(targetFileName(*name), buildScript(scriptInput(), spawn));
+        saveScript(targetFileName(*name), buildScript(scriptInput(), m_spawn));
     });
 }
 
@@ -344,27 +353,27 @@ void TMain_Form::Classi_ButtonClick()
 {
     guarded(this, [this] {
         if (ui->DM_Radio->isChecked()) {
-            spawn.Classi_Count = editSpawnLines<TDM_Box>(this, spawn.Classi_List);
-            setCount(ui->NumeroClassi, spawn.Classi_Count);
+            m_spawn.Classi_Count = editSpawnLines<TDM_Box>(this, m_spawn.Classi_List);
+            setCount(ui->NumeroClassi, m_spawn.Classi_Count);
         }
         if (ui->TM_Radio->isChecked())
-            openTeamEditor(this, ui->N_Team->text(), spawn);
+            openTeamEditor(this, ui->N_Team->text(), m_spawn);
     });
 }
 
 void TMain_Form::Veicoli_ButtonClick()
 {
     guarded(this, [this] {
-        spawn.Veicoli_Count = editSpawnLines<TVehicles_Box>(this, spawn.Veicoli_List);
-        setCount(ui->NumeroVeicoli, spawn.Veicoli_Count);
+        m_spawn.Veicoli_Count = editSpawnLines<TVehicles_Box>(this, m_spawn.Veicoli_List);
+        setCount(ui->NumeroVeicoli, m_spawn.Veicoli_Count);
     });
 }
 
 void TMain_Form::Armi_ButtonClick()
 {
     guarded(this, [this] {
-        spawn.Armi_Count = editSpawnLines<TWeapons_Box>(this, spawn.Armi_List);
-        setCount(ui->NumeroArmi, spawn.Armi_Count);
+        m_spawn.Armi_Count = editSpawnLines<TWeapons_Box>(this, m_spawn.Armi_List);
+        setCount(ui->NumeroArmi, m_spawn.Armi_Count);
     });
 }
 
@@ -372,19 +381,17 @@ void TMain_Form::Armi_ButtonClick()
 
 void TMain_Form::HelpExecute()
 {
-    guarded(this, [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1"_s); });
+    guarded(this, [] { openWebPage(helpPage()); });
 }
 
 void TMain_Form::DeathmatchExecute()
 {
-    guarded(this,
-            [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1#dm"_s); });
+    guarded(this, [] { openWebPage(helpPage(u"#dm"_s)); });
 }
 
 void TMain_Form::TeammatchExecute()
 {
-    guarded(this,
-            [] { openWebPage(siteRoot() + u"/dorvak/index.php?action=vantrelo&v=0.1#tm"_s); });
+    guarded(this, [] { openWebPage(helpPage(u"#tm"_s)); });
 }
 
 void TMain_Form::UpdateExecute()

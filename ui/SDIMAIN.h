@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE QString TColorToHex(quint32 color) const;
 
     // The stored spawn lines and teams; the editors and tests reach them here.
-    SpawnData& spawnData() { return spawn; }
-    const SpawnData& spawnData() const { return spawn; }
+    SpawnData& spawnData() { return m_spawn; }
+    const SpawnData& spawnData() const { return m_spawn; }
 
     // The colour held by FC_Chat_Color_Dialog, red in the low byte.
     quint32 chatColor() const;
@@ -40,7 +40,8 @@ public:
     // the first confirmation.
     QString lastScriptName() const { return m_lastScriptName; }
 
-    // Commands.
+private:
+    // Commands. The handlers are tied to their controls in connectHandlers.
     void FileNew1Execute();
     void FileExit1Execute();
     void CreaClick();
@@ -73,7 +74,6 @@ public:
     void SoloFloat(QObject* sender, char16_t& key);
     void SoloInteriPositivi(QObject* sender, char16_t& key);
 
-private:
     void setUpWindow();
     void setUpMenu();
     void setUpServerChoice();
@@ -90,7 +90,7 @@ private:
     void setCount(QLabel* label, qint32 count);
 
     std::unique_ptr<Ui::TMain_Form> ui;
-    SpawnData spawn;
+    SpawnData m_spawn;
     QFileDialog* SaveDialog;
     QColorDialog* FC_Chat_Color_Dialog;
     QString m_lastScriptName;

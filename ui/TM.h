@@ -3,6 +3,7 @@
 #include "EditorWindow.h"
 #include "SpawnData.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 
@@ -29,12 +30,12 @@ public:
     TTM_Box(SpawnData& spawn, QWidget* parent = nullptr);
     ~TTM_Box() override;
 
+private:
     void FormCreate();
     void Button1Click();
     void PanelControlClick(ColorPanel* panel);
 
-private:
-    Ui::TTM_Box* ui;
+    std::unique_ptr<Ui::TTM_Box> ui;
     SpawnData& m_spawn;
     QColorDialog* Prova;
     QList<QLineEdit*> Team_Edits;

@@ -1,6 +1,7 @@
-#include "WarningBox.h"
+#include "MessageBoxes.h"
 
 #include "ScreenCentre.h"
+#include "Version.h"
 
 #include <QMessageBox>
 
@@ -22,6 +23,12 @@ protected:
     }
 };
 
+// The text the error box shows: the message with a full stop added unless it ends in one.
+QString errorBoxText(const QString& message)
+{
+    return message.endsWith(u'.') ? message : message + u'.';
+}
+
 } // namespace
 
 void showWarningBox(QWidget* parent, const QString& message)
@@ -30,4 +37,17 @@ void showWarningBox(QWidget* parent, const QString& message)
                                 parent);
     box.setTextFormat(Qt::PlainText); // a message may quote what the user typed
     box.exec();
+}
+
+void showErrorBox(QWidget* parent, const QString& message)
+{
+    // Showing the box must not throw either; a failure here has nowhere left to go.
+    try {
+        // Plain text: a path or a name in the message must not be read as markup.
+        QMessageBox box(QMessageBox::Critical, appTitle(), errorBoxText(message), QMessageBox::Ok,
+                        parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } catch (...) {
+    }
 }

@@ -6,3 +6,8 @@ class QWidget;
 // The warning box through which every check reports: modal, captioned "Warning", with the
 // warning icon, the message and one OK button, centred on the screen.
 void showWarningBox(QWidget* parent, const QString& message);
+
+// The error box through which the handler guard reports: modal, titled with the program's
+// name and version, error icon, one OK. The message gets a full stop unless it ends in one.
+// Never throws.
+void showErrorBox(QWidget* parent, const QString& message);
