@@ -12,6 +12,7 @@
 #include "HandlerGuard.h"
 #include "KeyFilters.h"
 #include "ScriptFile.h"
+#include "ScriptSaveDialog.h"
 #include "ScriptWriter.h"
 #include "Site.h"
 #include "TM.h"
@@ -62,9 +63,7 @@ void fitToText(QLabel* label)
 } // namespace
 
 TMain_Form::TMain_Form(QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>()),
-      SaveDialog(new QFileDialog(this)),
-      FC_Chat_Color_Dialog(new QColorDialog(QColor(Qt::black), this))
+    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>())
 {
     setObjectName(u"Main_Form"_s);
     ui->setupUi(this);
@@ -83,7 +82,30 @@ QString TMain_Form::TColorToHex(quint32 color) const
 
 quint32 TMain_Form::chatColor() const
 {
-    return toColorValue(FC_Chat_Color_Dialog->currentColor());
+    return toColorValue(currentChatColor());
+}
+
+// Both dialogs are made the first time they are needed, which keeps them out of start-up,
+// and are kept from then on with their name, folder, size and colour.
+QFileDialog* TMain_Form::saveDialog()
+{
+    if (!SaveDialog)
+        SaveDialog = new ScriptSaveDialog(this);
+    return SaveDialog;
+}
+
+QColorDialog* TMain_Form::chatColorDialog()
+{
+    if (!FC_Chat_Color_Dialog) {
+        FC_Chat_Color_Dialog = new QColorDialog(QColor(Qt::black), this);
+        FC_Chat_Color_Dialog->setObjectName(u"FC_Chat_Color_Dialog"_s);
+    }
+    return FC_Chat_Color_Dialog;
+}
+
+QColor TMain_Form::currentChatColor() const
+{
+    return FC_Chat_Color_Dialog ? FC_Chat_Color_Dialog->currentColor() : QColor(Qt::black);
 }
 
 // --- Set-up -------------------------------------------------------------------------------
@@ -108,13 +130,6 @@ void TMain_Form::setUpWindow()
     ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
     setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth));
     move(kDesignedPlace);
-
-    SaveDialog->setObjectName(u"SaveDialog"_s);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setNameFilter(u"PAWN Scripts (*.pwn)"_s);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    FC_Chat_Color_Dialog->setObjectName(u"FC_Chat_Color_Dialog"_s);
 }
 
 void TMain_Form::setUpMenu()
@@ -233,11 +248,12 @@ ScriptInput TMain_Form::scriptInput() const
 
 std::optional<QString> TMain_Form::askScriptName()
 {
+    QFileDialog* dialog = saveDialog();
     if (!m_lastScriptName.isEmpty())
-        SaveDialog->selectFile(m_lastScriptName);
-    if (SaveDialog->exec() != QDialog::Accepted)
+        dialog->selectFile(m_lastScriptName);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList chosen = SaveDialog->selectedFiles();
+    const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
     m_lastScriptName = chosen.constFirst();
@@ -247,8 +263,7 @@ std::optional<QString> TMain_Form::askScriptName()
 void TMain_Form::showChatColor(bool shown)
 {
     ui->FC_Chat_Color->setEnabled(shown);
-    ui->FC_Chat_Color->setColor(shown ? FC_Chat_Color_Dialog->currentColor()
-                                      : inactiveFieldColor());
+    ui->FC_Chat_Color->setColor(shown ? currentChatColor() : inactiveFieldColor());
 }
 
 void TMain_Form::setCount(QLabel* label, qint32 count)
@@ -471,7 +486,7 @@ void TMain_Form::FC_Chat_ColorClick()
 {
     guarded(this, [this] {
         // The chat colour changes only on a confirmation; the panel shows it either way.
-        ui->FC_Chat_Color->setColor(chooseColor(FC_Chat_Color_Dialog));
+        ui->FC_Chat_Color->setColor(chooseColor(chatColorDialog()));
     });
 }
 
