@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "QtTranslations.h"
 #include "SDIMAIN.h"
 #include "Version.h"
 
@@ -11,6 +12,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installQtTranslation(app);
     // Named, not display-named: a display name would be appended to every dialog's caption.
     QApplication::setApplicationName(u"Vantrelo"_s);
     QApplication::setApplicationVersion(appVersion());

@@ -3,12 +3,12 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation)
+build=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
     # Benchmarks, and the package check's tools.
-    wanted=("${build[@]}" libbenchmark-dev dpkg-dev file desktop-file-utils lintian appstream)
+    wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream)
     ;;
 *)
     echo "usage: $0 run|test" >&2

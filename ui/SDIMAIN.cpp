@@ -13,6 +13,7 @@
 #include "KeyFilters.h"
 #include "MessageBoxes.h"
 #include "ScriptFile.h"
+#include "ScriptSaveDialog.h"
 #include "ScriptWriter.h"
 #include "ServerSetting.h"
 #include "Site.h"
@@ -72,9 +73,7 @@ void fitToText(QLabel* label)
 } // namespace
 
 TMain_Form::TMain_Form(QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>()),
-      SaveDialog(new QFileDialog(this)),
-      FC_Chat_Color_Dialog(new QColorDialog(QColor(Qt::black), this))
+    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>())
 {
     setObjectName(u"Main_Form"_s);
     ui->setupUi(this);
@@ -94,7 +93,30 @@ QString TMain_Form::TColorToHex(quint32 color) const
 
 quint32 TMain_Form::chatColor() const
 {
-    return toColorValue(FC_Chat_Color_Dialog->currentColor());
+    return toColorValue(currentChatColor());
+}
+
+// Both dialogs are made the first time they are needed, which keeps them out of start-up,
+// and are kept from then on with their name, folder, size and colour.
+QFileDialog* TMain_Form::saveDialog()
+{
+    if (!SaveDialog)
+        SaveDialog = new ScriptSaveDialog(this);
+    return SaveDialog;
+}
+
+QColorDialog* TMain_Form::chatColorDialog()
+{
+    if (!FC_Chat_Color_Dialog) {
+        FC_Chat_Color_Dialog = new QColorDialog(QColor(Qt::black), this);
+        FC_Chat_Color_Dialog->setObjectName(u"FC_Chat_Color_Dialog"_s);
+    }
+    return FC_Chat_Color_Dialog;
+}
+
+QColor TMain_Form::currentChatColor() const
+{
+    return FC_Chat_Color_Dialog ? FC_Chat_Color_Dialog->currentColor() : QColor(Qt::black);
 }
 
 // --- Set-up -------------------------------------------------------------------------------
@@ -120,13 +142,6 @@ void TMain_Form::setUpWindow()
     ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
     setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth));
     move(kDesignedPlace);
-
-    SaveDialog->setObjectName(u"SaveDialog"_s);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setNameFilter(u"PAWN Scripts (*.pwn)"_s);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    FC_Chat_Color_Dialog->setObjectName(u"FC_Chat_Color_Dialog"_s);
 }
 
 void TMain_Form::setUpMenu()
@@ -259,11 +274,12 @@ ScriptInput TMain_Form::scriptInput() const
 
 std::optional<QString> TMain_Form::askScriptName()
 {
+    QFileDialog* dialog = saveDialog();
     if (!m_lastScriptName.isEmpty())
-        SaveDialog->selectFile(m_lastScriptName);
-    if (SaveDialog->exec() != QDialog::Accepted)
+        dialog->selectFile(m_lastScriptName);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList chosen = SaveDialog->selectedFiles();
+    const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
     m_lastScriptName = chosen.constFirst();
@@ -273,8 +289,7 @@ std::optional<QString> TMain_Form::askScriptName()
 void TMain_Form::showChatColor(bool shown)
 {
     ui->FC_Chat_Color->setEnabled(shown);
-    ui->FC_Chat_Color->setColor(shown ? FC_Chat_Color_Dialog->currentColor()
-                                      : inactiveFieldColor());
+    ui->FC_Chat_Color->setColor(shown ? currentChatColor() : inactiveFieldColor());
 }
 
 void TMain_Form::setCount(QLabel* label, qint32 count)
@@ -502,7 +517,7 @@ void TMain_Form::FC_Chat_ColorClick()
 {
     guarded(this, [this] {
         // The chat colour changes only on a confirmation; the panel shows it either way.
-        ui->FC_Chat_Color->setColor(chooseColor(FC_Chat_Color_Dialog));
+        ui->FC_Chat_Color->setColor(chooseColor(chatColorDialog()));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QColor;
 class QColorDialog;
 class QFileDialog;
 class QLabel;
@@ -86,12 +87,15 @@ private:
     ScriptInput scriptInput() const;
     // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
     std::optional<QString> askScriptName();
+    QFileDialog* saveDialog();
+    QColorDialog* chatColorDialog();
+    QColor currentChatColor() const;
     void showChatColor(bool shown);
     void setCount(QLabel* label, qint32 count);
 
     std::unique_ptr<Ui::TMain_Form> ui;
     SpawnData m_spawn;
-    QFileDialog* SaveDialog;
-    QColorDialog* FC_Chat_Color_Dialog;
+    QFileDialog* SaveDialog = nullptr;
+    QColorDialog* FC_Chat_Color_Dialog = nullptr;
     QString m_lastScriptName;
 };

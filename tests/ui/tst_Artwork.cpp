@@ -123,7 +123,7 @@ void TestArtwork::appIconHasEverySize()
     const QIcon icon = appIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         // Each size is its own drawing, not a scaled copy of another.
         const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
@@ -132,6 +132,12 @@ void TestArtwork::appIconHasEverySize()
                  QImage(u":/vantrelo/icon/vantrelo-%1.png"_s.arg(size))
                      .convertToFormat(QImage::Format_ARGB32));
     }
+    // The launcher sizes stay with the installed theme: a window converts every size it is
+    // given at each start.
+    QVERIFY(!sizes.contains(QSize(128, 128)));
+    QVERIFY(!sizes.contains(QSize(256, 256)));
+    // One icon for every window, so each drawing is decoded once.
+    QCOMPARE(appIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(TestArtwork)

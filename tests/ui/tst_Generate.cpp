@@ -358,12 +358,12 @@ private Q_SLOTS:
 
         QFileDialog::AcceptMode mode{};
         QStringList filters;
-        bool asksBeforeOverwriting = true;
+        bool qtAsksAboutTheTypedName = true;
         QString suffix = u"unset"_s;
         answers.then<QFileDialog>([&](QFileDialog* dialog) {
             mode = dialog->acceptMode();
             filters = dialog->nameFilters();
-            asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            qtAsksAboutTheTypedName = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             suffix = dialog->defaultSuffix();
             confirmName(dialog, chosen);
         });
@@ -371,13 +371,14 @@ private Q_SLOTS:
         QVERIFY(answers.allAnswered());
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(filters, QStringList{u"PAWN Scripts (*.pwn)"_s});
-        QVERIFY(!asksBeforeOverwriting);
+        // The dialog asks about the script file itself, not about the name as typed.
+        QVERIFY(!qtAsksAboutTheTypedName);
         QCOMPARE(suffix, QString());
         QCOMPARE(form->lastScriptName(), chosen);
         QVERIFY(QFile::exists(chosen + u".pwn"_s));
 
-        // Next time the dialog offers that name; confirming it again replaces the file
-        // without a question.
+        // Next time the dialog offers that name; confirming it again replaces the file once
+        // the replace question is answered.
         typeText(control(form.get(), u"NomeGM"_s), u"2"_s);
         input.NomeGM += u"2"_s;
         QString offered;
@@ -386,12 +387,98 @@ private Q_SLOTS:
             offered = files.isEmpty() ? QString() : files.constFirst();
             static_cast<QDialog*>(dialog)->accept();
         });
+        answers.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
         click(control(form.get(), u"Crea"_s));
         QVERIFY(answers.allAnswered());
         QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
         QCOMPARE(offered, chosen);
         QCOMPARE(fileBytes(chosen + u".pwn"_s),
                  encodeScript(buildScript(input, storedLines(false))));
+    }
+
+    void existingScriptIsReplacedOnlyAfterYes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        // The script file is the typed name with ".pwn" appended when it lacks one.
+        QTest::newRow("name without suffix, No") << u"mode"_s << false;
+        QTest::newRow("name without suffix, Yes") << u"mode"_s << true;
+        QTest::newRow("name with suffix, No") << u"mode.pwn"_s << false;
+        QTest::newRow("name with suffix, Yes") << u"mode.pwn"_s << true;
+    }
+    void existingScriptIsReplacedOnlyAfterYes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"mode.pwn"_s);
+        const QByteArray grownByHand = "// the user's own additions\r\n";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(grownByHand);
+        }
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        const ScriptInput input = minimalDeathmatch();
+        fillWindow(form.get(), input, answers);
+        form->spawnData() = storedLines(false);
+
+        MessageBoxSeen question;
+        bool openAfterAnswer = false;
+        QByteArray bytesWhileAsked;
+        answers.then<QFileDialog>([&](QFileDialog* dialog) {
+            confirmName(dialog, dir.filePath(typed));
+            // Back from the question: "No" leaves the dialog open for another name.
+            openAfterAnswer = dialog->isVisible();
+            if (openAfterAnswer)
+                dialog->reject();
+        });
+        answers.then<QMessageBox>([&](QMessageBox* box) {
+            question = {box->icon(),
+                        box->windowTitle(),
+                        box->text(),
+                        box->standardButtons(),
+                        int(box->buttons().size()),
+                        box->frameGeometry()};
+            bytesWhileAsked = fileBytes(target);
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        click(control(form.get(), u"Crea"_s));
+
+        QVERIFY(answers.allAnswered());
+        QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.text, u"mode.pwn already exists.\nDo you want to replace it?"_s);
+        QCOMPARE(bytesWhileAsked, grownByHand); // nothing written before the answer
+        QCOMPARE(openAfterAnswer, !replace);
+        QCOMPARE(fileBytes(target),
+                 replace ? encodeScript(buildScript(input, storedLines(false))) : grownByHand);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
+        QCOMPARE(form->lastScriptName().isEmpty(), !replace);
+    }
+
+    void newScriptIsWrittenWithoutAQuestion()
+    {
+        QTemporaryDir dir;
+        // A file of the typed name alone is not the script file and is left alone.
+        {
+            QFile file(dir.filePath(u"mode"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("other");
+        }
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        fillWindow(form.get(), minimalDeathmatch(), answers);
+        form->spawnData() = storedLines(false);
+        answers.then<QFileDialog>(
+            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"mode"_s)); });
+        click(control(form.get(), u"Crea"_s));
+        QVERIFY(answers.allAnswered());
+        QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
+        QVERIFY(QFile::exists(dir.filePath(u"mode.pwn"_s)));
+        QCOMPARE(fileBytes(dir.filePath(u"mode"_s)), QByteArray("other"));
     }
 
     void cancelledDialogWritesNothing()

@@ -1,0 +1,143 @@
+// The main window's two dialogs: made when first needed and kept after that; the save
+// dialog's size and columns.
+
+#include "MainWindowTesting.h"
+
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
+
+// A window whose generate command passes its checks and reaches the save dialog.
+void makeReadyToGenerate(TMain_Form* form)
+{
+    typeText(control(form, u"NomeGM"_s), u"gm"_s);
+    for (const char* field :
+         {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
+        typeText(control(form, QString::fromLatin1(field)), u"1"_s);
+    form->spawnData().Classi_List = {kClassLine};
+    form->spawnData().Classi_Count = 1;
+}
+
+// Opens the save dialog with the generate command, runs `look` on it, then cancels it.
+void withSaveDialog(TMain_Form* form, const std::function<void(QFileDialog*)>& look)
+{
+    ModalAnswers answers;
+    answers.then<QFileDialog>(
+        [&](QFileDialog* dialog) {
+            look(dialog);
+            dialog->reject();
+        },
+        u"SaveDialog"_s);
+    click(control(form, u"Crea"_s));
+    QVERIFY(answers.allAnswered());
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
+}
+
+} // namespace
+
+class TestSaveDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dialogsAreMadeWhenFirstNeeded()
+    {
+        auto form = openMainWindow();
+        QVERIFY(!form->findChild<QFileDialog*>());
+        QVERIFY(!form->findChild<QColorDialog*>());
+        // Showing the chat colour panel reads the colour without making the dialog.
+        click(control(form.get(), u"FC_Chat_Check"_s));
+        QCOMPARE(control<ColorPanel>(form.get(), u"FC_Chat_Color"_s)->color(), QColor(Qt::black));
+        QCOMPARE(form->chatColor(), 0u);
+        QVERIFY(!form->findChild<QColorDialog*>());
+
+        ModalAnswers answers;
+        QColorDialog* colours = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            answers.then<QColorDialog>(
+                [&](QColorDialog* dialog) {
+                    QVERIFY(!colours || dialog == colours);
+                    colours = dialog;
+                    answerColourDialog(dialog, QColor(Qt::green));
+                },
+                u"FC_Chat_Color_Dialog"_s);
+            click(control(form.get(), u"FC_Chat_Color"_s));
+        }
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(form->findChildren<QColorDialog*>().size(), 1);
+        QCOMPARE(form->chatColor(), 0x00FF00u);
+
+        makeReadyToGenerate(form.get());
+        QFileDialog* saving = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+                QVERIFY(!saving || dialog == saving);
+                saving = dialog;
+            });
+        }
+        QCOMPARE(form->findChildren<QFileDialog*>().size(), 1);
+    }
+
+    void columnsReadWhole()
+    {
+        QTemporaryDir dir;
+        for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1500, 'x'));
+        }
+        auto form = openMainWindow();
+        makeReadyToGenerate(form.get());
+        withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+            dialog->setDirectory(dir.path());
+            // The width each column's contents need (public on the base class only).
+            QAbstractItemView* view = dialog->findChild<QTreeView*>(u"treeView"_s);
+            QVERIFY(view);
+            dialog->setViewMode(QFileDialog::Detail);
+            QTRY_VERIFY(view->isVisible());
+            // Wait for the folder's file to be listed with its size, type and date.
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+            QTRY_VERIFY(view->sizeHintForColumn(3) > 0);
+            const QHeaderView* header = static_cast<QTreeView*>(view)->header();
+            int total = 0;
+            for (int column = 0; column < 4; ++column) {
+                QTRY_VERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column),
+                             qPrintable(u"column %1: %2 < %3"_s.arg(column)
+                                            .arg(header->sectionSize(column))
+                                            .arg(view->sizeHintForColumn(column))));
+                // A column's title reads whole too.
+                QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+                total += header->sectionSize(column);
+            }
+            // Every column lies inside the view: nothing to scroll to.
+            QVERIFY2(total <= view->viewport()->width(),
+                     qPrintable(u"%1 > %2"_s.arg(total).arg(view->viewport()->width())));
+        });
+    }
+
+    void keepsTheSizeTheUserGivesIt()
+    {
+        auto form = openMainWindow();
+        makeReadyToGenerate(form.get());
+        QSize first;
+        withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+            first = dialog->size();
+            dialog->resize(first + QSize(37, 23));
+        });
+        QSize second;
+        withSaveDialog(form.get(), [&](QFileDialog* dialog) { second = dialog->size(); });
+        QCOMPARE(second, first + QSize(37, 23));
+    }
+};
+
+QTEST_MAIN(TestSaveDialog)
+#include "tst_SaveDialog.moc"

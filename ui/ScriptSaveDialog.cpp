@@ -1,0 +1,101 @@
+#include "ScriptSaveDialog.h"
+
+#include "ScriptFile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column
+{
+    Name,
+    Size,
+    Type,
+    Date
+};
+
+} // namespace
+
+ScriptSaveDialog::ScriptSaveDialog(QWidget* parent) : QFileDialog(parent)
+{
+    setObjectName(u"SaveDialog"_s);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilter(u"PAWN Scripts (*.pwn)"_s);
+    // Qt's own check would look at the name as typed, not at the file the script goes to;
+    // accept() asks about that one instead.
+    setOption(QFileDialog::DontConfirmOverwrite);
+
+    auto* view = findChild<QTreeView*>(u"treeView"_s);
+    if (!view)
+        return; // the platform's own dialog lays itself out
+    // Room for a long name beside the widest size, type and date this locale writes; the
+    // columns then follow what each folder holds.
+    const QFontMetrics metrics = view->fontMetrics();
+    const QLocale locale = QLocale::system();
+    const QString widest[] = {
+        QString(40, u'n'),
+        locale.formattedDataSize(qint64(1023.9 * 1024 * 1024)),
+        QString(24, u'n'),
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+    };
+    int columns = 0;
+    for (int column : {Name, Size, Type, Date}) {
+        const int width =
+            metrics.horizontalAdvance(widest[column]) + 3 * metrics.averageCharWidth();
+        view->header()->resizeSection(column, width);
+        columns += width;
+    }
+    const QSize shown = sizeHint().expandedTo({columns + (width() - view->viewport()->width()) +
+                                                   view->verticalScrollBar()->sizeHint().width(),
+                                               metrics.height() * 30});
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(shown.boundedTo(screen->availableSize()));
+
+    if (auto* files = qobject_cast<QFileSystemModel*>(view->model()))
+        connect(files, &QFileSystemModel::directoryLoaded, this, &ScriptSaveDialog::fitColumns);
+}
+
+void ScriptSaveDialog::fitColumns()
+{
+    auto* view = findChild<QTreeView*>(u"treeView"_s);
+    for (int column : {Size, Type, Date})
+        view->resizeColumnToContents(column);
+}
+
+void ScriptSaveDialog::accept()
+{
+    // A typed path selects each folder on its way in the lists, and the selection outranks
+    // the typed name unless the name field had the focus all along (a dialog answered the
+    // moment it opens need not have it): the typed path is what was meant.
+    if (auto* name = findChild<QLineEdit*>(u"fileNameEdit"_s);
+        name && name->text().contains(u'/')) {
+        if (auto* view = findChild<QTreeView*>(u"treeView"_s))
+            view->selectionModel()->clearSelection();
+    }
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo(chosen.constFirst()).isDir()) {
+        const QFileInfo target(targetFileName(chosen.constFirst()));
+        // The same question, in the same words and language, as Qt's own file dialog.
+        if (target.exists() && !target.isDir() &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(target.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::No)
+            return;
+    }
+    QFileDialog::accept();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFileDialog>
+
+// The save dialog of the generate command (object name "SaveDialog"): Qt's save-file dialog
+// with the one name filter, opened large enough for its detail columns to read whole.
+// Before it accepts a name whose script file (the name with ".pwn" appended) exists, it asks
+// Qt's own replace question; "No" keeps it open.
+class ScriptSaveDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptSaveDialog(QWidget* parent);
+
+protected:
+    void accept() override;
+
+private:
+    void fitColumns();
+};
