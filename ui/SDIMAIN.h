@@ -44,6 +44,7 @@ public:
     void FileNew1Execute();
     void FileExit1Execute();
     void CreaClick();
+    void FilePreview1Execute();
     void Classi_ButtonClick();
     void Veicoli_ButtonClick();
     void Armi_ButtonClick();
@@ -80,6 +81,13 @@ private:
     ScriptInput scriptInput() const;
     // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
     std::optional<QString> askScriptName();
+    // Runs the checks; the first that fails shows its warning, and the answer is false.
+    bool checksPass();
+    // What both generating and the preview's save do once the checks have passed: the
+    // advice question (when there is advice), the save dialog, the atomic save.
+    void adviseAndSave();
+    // The script's text as the file would decode to it, lines joined by line breaks.
+    QString scriptText() const;
     void showChatColor(bool shown);
     void setCount(QLabel* label, qint32 count);
 

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The warning box stands in the middle of the screen.
+// The boxes stand in the middle of the screen.
 class ScreenCentredMessageBox : public QMessageBox
 {
 public:
@@ -30,4 +30,15 @@ void showWarningBox(QWidget* parent, const QString& message)
                                 parent);
     box.setTextFormat(Qt::PlainText); // a message may quote what the user typed
     box.exec();
+}
+
+bool askQuestionBox(QWidget* parent, const QString& title, const QString& question)
+{
+    ScreenCentredMessageBox box(QMessageBox::Question, title, question,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    // Saving anyway takes a deliberate Yes; Enter and Escape keep the window as it is.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
