@@ -58,10 +58,10 @@ void showAction(QAction* item, QAction* action)
 // The advice question: every point, then whether to save anyway.
 QString adviceQuestion(const QStringList& advice)
 {
-    QString text = u"The script compiles, but:"_s;
+    QString text = u"Please check before saving:"_s;
     for (const QString& point : advice)
         text += u"\n\n\u2022 "_s + point;
-    return text + u"\n\nSave it anyway?"_s;
+    return text + u"\n\nSave the script anyway?"_s;
 }
 
 // Labels grow and shrink with their text, whatever face stands in for the designed one.
