@@ -10,6 +10,7 @@ TWeapons_Box::TWeapons_Box(QWidget* parent)
                       .statement = SpawnStatement::Pickup,
                       .buttonPos = QPoint(177, 272),
                       .memoSize = QSize(433, 265),
-                      .buttonFirstInTabOrder = false},
+                      .buttonFirstInTabOrder = false,
+                      .placeholder = u"Вставьте строки AddStaticPickup"_s},
                      parent)
 {}

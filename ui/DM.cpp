@@ -10,6 +10,7 @@ TDM_Box::TDM_Box(QWidget* parent)
                       .statement = SpawnStatement::Class,
                       .buttonPos = QPoint(175, 272),
                       .memoSize = QSize(433, 266),
-                      .buttonFirstInTabOrder = true},
+                      .buttonFirstInTabOrder = true,
+                      .placeholder = u"Вставьте строки AddPlayerClass"_s},
                      parent)
 {}

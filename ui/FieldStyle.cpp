@@ -1,8 +1,31 @@
 #include "FieldStyle.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+
+namespace {
+
+// Moves the cursor of the field it watches to the start when the focus leaves it.
+class StartOnFocusOut : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            if (auto* field = qobject_cast<QLineEdit*>(watched))
+                field->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QColor activeFieldColor()
 {
@@ -25,4 +48,9 @@ void setFieldActive(QWidget* field, bool active)
 {
     field->setEnabled(active);
     setFieldBackground(field, active ? activeFieldColor() : inactiveFieldColor());
+}
+
+void showStartWhenUnfocused(QLineEdit* field)
+{
+    field->installEventFilter(new StartOnFocusOut(field));
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QLineEdit;
 class QWidget;
 
 // The two backgrounds of a field: the normal one while it can be edited, and a light grey
@@ -16,3 +17,7 @@ void setFieldBackground(QWidget* field, const QColor& color);
 // Enables or disables a field and gives it the matching background in one step, so the two
 // never disagree. The text is left alone.
 void setFieldActive(QWidget* field, bool active);
+
+// A field narrower than its text shows the text's beginning whenever it loses the focus
+// (Qt would leave it scrolled to where the cursor stood, hiding the first digits).
+void showStartWhenUnfocused(QLineEdit* field);

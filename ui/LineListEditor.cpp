@@ -12,6 +12,7 @@ LineListEditor::LineListEditor(const LineListEditorLayout& layout, QWidget* pare
     setWindowTitle(layout.caption);
 
     ui->Spawn->resize(layout.memoSize);
+    ui->Spawn->setPlaceholderText(layout.placeholder);
     ui->Button1->move(layout.buttonPos);
     if (layout.buttonFirstInTabOrder)
         setTabOrder(ui->Button1, ui->Spawn);

@@ -24,6 +24,7 @@ struct LineListEditorLayout
     QPoint buttonPos;
     QSize memoSize;
     bool buttonFirstInTabOrder;
+    QString placeholder; // shown greyed in the empty memo: what to paste there
 };
 
 // A modal window with one memo `Spawn` and the button `Button1` ("OK").

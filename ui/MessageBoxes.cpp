@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The warning box stands in the middle of the screen.
+// The boxes stand in the middle of the screen.
 class ScreenCentredMessageBox : public QMessageBox
 {
 public:
@@ -50,4 +50,15 @@ void showErrorBox(QWidget* parent, const QString& message)
         box.exec();
     } catch (...) {
     }
+}
+
+bool askQuestionBox(QWidget* parent, const QString& title, const QString& question)
+{
+    ScreenCentredMessageBox box(QMessageBox::Question, title, question,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    // Saving anyway takes a deliberate Yes; Enter and Escape keep the window as it is.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -11,3 +11,7 @@ void showWarningBox(QWidget* parent, const QString& message);
 // name and version, error icon, one OK. The message gets a full stop unless it ends in one.
 // Never throws.
 void showErrorBox(QWidget* parent, const QString& message);
+
+// A question box in the same place: modal, captioned `title`, with the question icon, the
+// text and the buttons Yes and No (the default). True when the user answered Yes.
+bool askQuestionBox(QWidget* parent, const QString& title, const QString& question);

@@ -12,6 +12,8 @@
 #include "HandlerGuard.h"
 #include "KeyFilters.h"
 #include "MessageBoxes.h"
+#include "Preview.h"
+#include "ScriptAdvice.h"
 #include "ScriptFile.h"
 #include "ScriptSaveDialog.h"
 #include "ScriptWriter.h"
@@ -62,6 +64,15 @@ void showAction(QAction* item, QAction* action)
 QString helpPage(const QString& section = QString())
 {
     return siteRoot() + u"/dorvak/index.php?action=vantrelo&v="_s + appVersion() + section;
+}
+
+// The advice question: every point, then whether to save anyway.
+QString adviceQuestion(const QStringList& advice)
+{
+    QString text = u"Please check before saving:"_s;
+    for (const QString& point : advice)
+        text += u"\n\n\u2022 "_s + point;
+    return text + u"\n\nSave the script anyway?"_s;
 }
 
 // Labels grow and shrink with their text, whatever face stands in for the designed one.
@@ -147,10 +158,15 @@ void TMain_Form::setUpWindow()
 void TMain_Form::setUpMenu()
 {
     const std::pair<QAction*, QAction*> items[] = {
-        {ui->FileNewItem, ui->FileNew1},   {ui->FileSaveItem, ui->FileSave1},
-        {ui->FileExitItem, ui->FileExit1}, {ui->OnlineHelp1, ui->Help},
-        {ui->utorial1, ui->Deathmatch},    {ui->eammatch1, ui->Teammatch},
-        {ui->Checkforupdate1, ui->Update}, {ui->HelpAboutItem, ui->HelpAbout1},
+        {ui->FileNewItem, ui->FileNew1},
+        {ui->FileSaveItem, ui->FileSave1},
+        {ui->FilePreviewItem, ui->FilePreview1},
+        {ui->FileExitItem, ui->FileExit1},
+        {ui->OnlineHelp1, ui->Help},
+        {ui->utorial1, ui->Deathmatch},
+        {ui->eammatch1, ui->Teammatch},
+        {ui->Checkforupdate1, ui->Update},
+        {ui->HelpAboutItem, ui->HelpAbout1},
     };
     for (const auto& [item, action] : items)
         showAction(item, action);
@@ -181,9 +197,12 @@ void TMain_Form::setUpFields()
 
     auto* coordinates =
         new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
-    for (QWidget* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,
-                           ui->Player_Z, ui->Player_R})
+    for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,
+                             ui->Player_Z, ui->Player_R}) {
         coordinates->attachTo(field);
+        showStartWhenUnfocused(field);
+    }
+    showStartWhenUnfocused(ui->FC_Screen_Time);
 
     auto* wholeNumbers = new KeyPressFilter(
         [this](QObject* field, char16_t& key) { SoloInteriPositivi(field, key); }, this);
@@ -202,6 +221,7 @@ void TMain_Form::connectHandlers()
 
     connect(ui->FileNew1, &QAction::triggered, this, &TMain_Form::FileNew1Execute);
     connect(ui->FileSave1, &QAction::triggered, this, &TMain_Form::CreaClick);
+    connect(ui->FilePreview1, &QAction::triggered, this, &TMain_Form::FilePreview1Execute);
     connect(ui->FileExit1, &QAction::triggered, this, &TMain_Form::FileExit1Execute);
     connect(ui->HelpAbout1, &QAction::triggered, this, &TMain_Form::HelpAbout1Execute);
     connect(ui->Deathmatch, &QAction::triggered, this, &TMain_Form::DeathmatchExecute);
@@ -286,6 +306,32 @@ std::optional<QString> TMain_Form::askScriptName()
     return m_lastScriptName;
 }
 
+bool TMain_Form::checksPass()
+{
+    if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), m_spawn)) {
+        showWarningBox(this, *warning);
+        return false;
+    }
+    return true;
+}
+
+void TMain_Form::adviseAndSave()
+{
+    const QStringList advice = scriptAdvice(scriptInput(), m_spawn);
+    if (!advice.isEmpty() && !askQuestionBox(this, u"Advice"_s, adviceQuestion(advice)))
+        return; // back to the window: nothing is written
+    const std::optional<QString> name = askScriptName();
+    if (!name)
+        return; // cancelled: nothing is written
+    // Read again: the script holds what the window shows once the name is confirmed.
+    saveScript(targetFileName(*name), buildScript(scriptInput(), m_spawn));
+}
+
+QString TMain_Form::scriptText() const
+{
+    return buildScript(scriptInput(), m_spawn).join(u'\n');
+}
+
 void TMain_Form::showChatColor(bool shown)
 {
     ui->FC_Chat_Color->setEnabled(shown);
@@ -352,15 +398,20 @@ void TMain_Form::FileExit1Execute()
 void TMain_Form::CreaClick()
 {
     guarded(this, [this] {
-        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), m_spawn)) {
-            showWarningBox(this, *warning);
+        if (checksPass())
+            adviseAndSave();
+    });
+}
+
+void TMain_Form::FilePreview1Execute()
+{
+    guarded(this, [this] {
+        if (!checksPass())
             return;
-        }
-        const std::optional<QString> name = askScriptName();
-        if (!name)
-            return; // cancelled: nothing is written
-        // Read again: the script holds what the window shows once the name is confirmed.
-        saveScript(targetFileName(*name), buildScript(scriptInput(), m_spawn));
+        // A fresh window for every showing, gone when the handler ends.
+        TPreview_Box preview(scriptText(), this);
+        if (preview.exec() == QDialog::Accepted)
+            adviseAndSave();
     });
 }
 

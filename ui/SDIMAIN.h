@@ -46,6 +46,7 @@ private:
     void FileNew1Execute();
     void FileExit1Execute();
     void CreaClick();
+    void FilePreview1Execute();
     void Classi_ButtonClick();
     void Veicoli_ButtonClick();
     void Armi_ButtonClick();
@@ -90,6 +91,13 @@ private:
     QFileDialog* saveDialog();
     QColorDialog* chatColorDialog();
     QColor currentChatColor() const;
+    // Runs the checks; the first that fails shows its warning, and the answer is false.
+    bool checksPass();
+    // What both generating and the preview's save do once the checks have passed: the
+    // advice question (when there is advice), the save dialog, the atomic save.
+    void adviseAndSave();
+    // The script's text as the file would decode to it, lines joined by line breaks.
+    QString scriptText() const;
     void showChatColor(bool shown);
     void setCount(QLabel* label, qint32 count);
 

@@ -62,6 +62,8 @@ void TTM_Box::FormCreate()
             auto* teamEdit = new QLineEdit(rows);
             teamEdit->setObjectName(u"Team_"_s + QString::number(n));
             teamEdit->setGeometry(10, y + 10, 430, teamEdit->sizeHint().height());
+            // The rows carry no captions; the empty fields say what goes in them.
+            teamEdit->setPlaceholderText(u"Название команды %1"_s.arg(n));
             if (prefill)
                 teamEdit->setText(m_spawn.Team_Names.at(i));
             Team_Edits.append(teamEdit);
@@ -81,6 +83,7 @@ void TTM_Box::FormCreate()
             spawnMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             spawnMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             spawnMemo->setTabChangesFocus(true);
+            spawnMemo->setPlaceholderText(u"Строки AddPlayerClass команды %1"_s.arg(n));
             if (prefill)
                 spawnMemo->setPlainText(textForm(m_spawn.Team_Spawns.at(i)));
             Spawn_Memos.append(spawnMemo);

@@ -10,6 +10,7 @@ TVehicles_Box::TVehicles_Box(QWidget* parent)
                       .statement = SpawnStatement::Vehicle,
                       .buttonPos = QPoint(177, 272),
                       .memoSize = QSize(433, 266),
-                      .buttonFirstInTabOrder = false},
+                      .buttonFirstInTabOrder = false,
+                      .placeholder = u"Вставьте строки AddStaticVehicle"_s},
                      parent)
 {}

@@ -66,6 +66,7 @@ void TestArtwork::menuPictures_data()
     QTest::newRow("new") << u":/vantrelo/menu/new.png"_s;
     QTest::newRow("generate") << u":/vantrelo/menu/generate.png"_s;
     QTest::newRow("exit") << u":/vantrelo/menu/exit.png"_s;
+    QTest::newRow("preview") << u":/vantrelo/menu/preview.png"_s;
 }
 
 void TestArtwork::menuPictures()
@@ -91,13 +92,14 @@ void TestArtwork::menuPictures()
 
 void TestArtwork::menuPicturesDiffer()
 {
-    const QImage page(u":/vantrelo/menu/new.png"_s);
-    const QImage disk(u":/vantrelo/menu/generate.png"_s);
-    const QImage exit(u":/vantrelo/menu/exit.png"_s);
-    QVERIFY(!page.isNull() && !disk.isNull() && !exit.isNull());
-    QVERIFY(page != disk);
-    QVERIFY(page != exit);
-    QVERIFY(disk != exit);
+    const QList<QImage> pictures = {
+        QImage(u":/vantrelo/menu/new.png"_s), QImage(u":/vantrelo/menu/generate.png"_s),
+        QImage(u":/vantrelo/menu/exit.png"_s), QImage(u":/vantrelo/menu/preview.png"_s)};
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        QVERIFY(!pictures.at(i).isNull());
+        for (qsizetype j = i + 1; j < pictures.size(); ++j)
+            QVERIFY(pictures.at(i) != pictures.at(j));
+    }
 }
 
 void TestArtwork::iconFiles_data()

@@ -533,9 +533,12 @@ private Q_SLOTS:
         QTest::newRow("Generate") << file << 1 << u"FileSaveItem"_s << u"&Generate"_s
                                   << QKeySequence(u"Ctrl+S"_s) << u":/vantrelo/menu/generate.png"_s
                                   << u"Generate|Generate .PWN file"_s;
-        QTest::newRow("N1") << file << 2 << u"N1"_s << QString() << QKeySequence() << QString()
+        QTest::newRow("Preview") << file << 2 << u"FilePreviewItem"_s << u"Предпросмотр"_s
+                                 << QKeySequence(u"F5"_s) << u":/vantrelo/menu/preview.png"_s
+                                 << u"Preview|Show the script before saving it"_s;
+        QTest::newRow("N1") << file << 3 << u"N1"_s << QString() << QKeySequence() << QString()
                             << QString();
-        QTest::newRow("Exit") << file << 3 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
+        QTest::newRow("Exit") << file << 4 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
                               << u":/vantrelo/menu/exit.png"_s << u"Exit|Exit application"_s;
         QTest::newRow("SA-MP") << server << 0 << u"ServerSamp037"_s << u"SA-MP 0.3.7"_s
                                << QKeySequence() << QString() << QString();
@@ -613,7 +616,7 @@ private Q_SLOTS:
         QCOMPARE(entries.at(2)->menu(), control<QMenu>(bar, u"Help1"_s));
         QCOMPARE(entries.at(2)->text(), u"&Помощь"_s);
         QCOMPARE(entries.at(2)->statusTip(), u"Топик помощи"_s);
-        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 4);
+        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 5);
         QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 2);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
@@ -698,6 +701,9 @@ private Q_SLOTS:
                                   << QKeySequence(u"Ctrl+N"_s) << u"New|Create a new file"_s;
         QTest::newRow("FileSave1") << u"FileSave1"_s << u"File"_s << u"&Save"_s
                                    << QKeySequence(u"Ctrl+S"_s) << u"Save|Save current file"_s;
+        QTest::newRow("FilePreview1")
+            << u"FilePreview1"_s << u"File"_s << u"Предпросмотр"_s << QKeySequence(u"F5"_s)
+            << u"Preview|Show the script before saving it"_s;
         QTest::newRow("FileExit1") << u"FileExit1"_s << u"File"_s << u"E&xit"_s << QKeySequence()
                                    << u"Exit|Exit application"_s;
         QTest::newRow("HelpAbout1")
@@ -724,7 +730,7 @@ private Q_SLOTS:
         auto form = openMainWindow();
         auto* list = control<QActionGroup>(form.get(), u"ActionList1"_s);
         QVERIFY(list);
-        QCOMPARE(list->actions().size(), 8);
+        QCOMPARE(list->actions().size(), 9);
         auto* action = control<QAction>(form.get(), name);
         QVERIFY(action);
         QCOMPARE(action->actionGroup(), list);

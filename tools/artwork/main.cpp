@@ -260,6 +260,28 @@ QImage drawFloppy()
     return image;
 }
 
+// A page of text under a magnifying glass.
+QImage drawPreviewGlass()
+{
+    QImage image = menuCanvas();
+    QPainter painter(&image);
+    painter.setPen(QColor(0x5f, 0x6b, 0x7a));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 1, 10, 13);
+    painter.setPen(Qt::NoPen);
+    for (int y : {4, 6, 8, 10})
+        painter.fillRect(3, y, 7, 1, QColor(0x9a, 0xa8, 0xba));
+    // The lens: a dark rim round a light blue glass, the handle to the lower right.
+    const QColor rim(0x1b, 0x37, 0x66);
+    painter.setPen(rim);
+    painter.setBrush(QColor(0xcf, 0xe6, 0xfa));
+    painter.drawEllipse(6, 5, 6, 6);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i)
+        painter.fillRect(12 + i, 11 + i, 2, 2, rim);
+    return image;
+}
+
 QImage drawExitDoor()
 {
     QImage image = menuCanvas();
@@ -399,6 +421,7 @@ int main(int argc, char** argv)
     ok = writeImage(resources + u"/menu/new.png"_s, drawNewPage(), "PNG") && ok;
     ok = writeImage(resources + u"/menu/generate.png"_s, drawFloppy(), "PNG") && ok;
     ok = writeImage(resources + u"/menu/exit.png"_s, drawExitDoor(), "PNG") && ok;
+    ok = writeImage(resources + u"/menu/preview.png"_s, drawPreviewGlass(), "PNG") && ok;
 
     QList<QImage> icons;
     for (int size : iconSizes) {

@@ -1,0 +1,109 @@
+#include "ScriptAdvice.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The number of stored lines the script writer writes from a list and its count.
+qsizetype writtenLines(const QStringList& list, qint32 count)
+{
+    return qMin<qsizetype>(qMax(count, 0), list.size());
+}
+
+// The class lines the script holds: the deathmatch list, or every team's lines.
+QStringList writtenClassLines(const ScriptInput& input, const SpawnData& spawn)
+{
+    if (input.mode == GameMode::Deathmatch)
+        return spawn.Classi_List.first(writtenLines(spawn.Classi_List, spawn.Classi_Count));
+    QStringList lines;
+    if (spawn.teamsComplete()) {
+        for (qint32 team = 0; team < spawn.Team_Count; ++team)
+            lines += spawn.Team_Spawns.at(team);
+    }
+    return lines;
+}
+
+// The compiler joins a line that ends in a backslash (blanks after it aside) with the next.
+bool endsInContinuation(const QString& line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    return end > 0 && line.at(end - 1) == u'\\';
+}
+
+std::optional<QString> firstContinuedLine(const QList<QStringList>& lists)
+{
+    for (const QStringList& list : lists) {
+        for (const QString& line : list) {
+            if (endsInContinuation(line))
+                return line;
+        }
+    }
+    return std::nullopt;
+}
+
+// Seconds typed as digits become "<digits>000" milliseconds: nothing but zeros is no time.
+bool isZeroTime(const QString& seconds)
+{
+    for (QChar c : seconds) {
+        if (c != u'0')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
+{
+    QStringList advice;
+
+    if (in.FC_Chat_Check && in.FC_Chat.size() > ScriptLimits::ClientMessageCharacters) {
+        advice << u"The chat message has %1 characters: the game does not send a client message "
+                  u"longer than %2 characters at all."_s.arg(in.FC_Chat.size())
+                      .arg(ScriptLimits::ClientMessageCharacters);
+    }
+    if (in.FC_Screen_Check) {
+        if (in.FC_Screen.count(u'~') % 2 != 0) {
+            advice << u"The screen message holds an odd number of '~': unmatched game-text codes "
+                      u"can crash the players' games."_s;
+        }
+        if (!in.FC_Screen.isEmpty() && in.FC_Screen.back().isSpace()) {
+            advice << u"The screen message ends in a blank: game text that ends in a blank is "
+                      u"not shown."_s;
+        }
+        if (isZeroTime(in.FC_Screen_Time))
+            advice << u"The screen message's time is 0 seconds: it is shown for no time."_s;
+    }
+
+    const QStringList classes = writtenClassLines(in, spawn);
+    if (classes.size() > ScriptLimits::PlayerClasses) {
+        advice << u"The script adds %1 player classes: the server ignores the classes beyond "
+                  u"%2."_s.arg(classes.size())
+                      .arg(ScriptLimits::PlayerClasses);
+    }
+    const QStringList vehicles =
+        spawn.Veicoli_List.first(writtenLines(spawn.Veicoli_List, spawn.Veicoli_Count));
+    if (vehicles.size() > ScriptLimits::Vehicles) {
+        advice << u"The script adds %1 vehicles: the server holds no more than %2."_s
+                      .arg(vehicles.size())
+                      .arg(ScriptLimits::Vehicles);
+    }
+    const QStringList pickups =
+        spawn.Armi_List.first(writtenLines(spawn.Armi_List, spawn.Armi_Count));
+    if (pickups.size() > ScriptLimits::Pickups) {
+        advice << u"The script adds %1 pickups: the server holds no more than %2."_s
+                      .arg(pickups.size())
+                      .arg(ScriptLimits::Pickups);
+    }
+
+    if (const auto line = firstContinuedLine({classes, vehicles, pickups})) {
+        advice << u"A pasted line ends in a backslash: the compiler joins it with the line "
+                  u"after it, and in a comment that stops the compilation (error 049, invalid "
+                  u"line continuation). The first such line: %1"_s.arg(*line);
+    }
+    return advice;
+}

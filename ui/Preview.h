@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class TPreview_Box;
+}
+
+// The preview: the script's text, read-only and coloured, with line numbers. "Сохранить..."
+// accepts the window, "Закрыть" (or the close box, or Escape) rejects it. The window can be
+// resized and keeps nothing between showings.
+class TPreview_Box : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TPreview_Box(const QString& script, QWidget* parent = nullptr);
+    ~TPreview_Box() override;
+
+private:
+    Ui::TPreview_Box* ui;
+};
