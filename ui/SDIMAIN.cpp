@@ -244,6 +244,16 @@ std::optional<QString> TMain_Form::askScriptName()
     return m_lastScriptName;
 }
 
+void TMain_Form::goToField(const QString& name)
+{
+    auto* field = name.isEmpty() ? nullptr : ui->centralwidget->findChild<QWidget*>(name);
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
 void TMain_Form::showChatColor(bool shown)
 {
     ui->FC_Chat_Color->setEnabled(shown);
@@ -311,8 +321,9 @@ void TMain_Form::FileExit1Execute()
 void TMain_Form::CreaClick()
 {
     guarded(this, [this] {
-        if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), spawn)) {
-            showWarningBox(this, *warning);
+        if (const std::optional<FailedCheck> failed = findFailedCheck(scriptInput(), spawn)) {
+            showWarningBox(this, failed->message);
+            goToField(failed->field);
             return;
         }
         const std::optional<QString> name = askScriptName();

@@ -80,6 +80,9 @@ private:
     ScriptInput scriptInput() const;
     // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
     std::optional<QString> askScriptName();
+    // Puts the focus in the control named `name`, with an edit's text selected, so that the
+    // user can correct what a check refused; no control, no change.
+    void goToField(const QString& name);
     void showChatColor(bool shown);
     void setCount(QLabel* label, qint32 count);
 

@@ -137,7 +137,7 @@ ScriptInput everyOption(GameMode mode)
     in.FC_Money = u"1000"_s;
     in.Camera_X = u"-1.5"_s;
     in.Camera_Y = u"2.25"_s;
-    in.Camera_Z = u"--3.."_s;
+    in.Camera_Z = u"-3.75"_s;
     in.Player_X = u"4"_s;
     in.Player_Y = u"-5"_s;
     in.Player_Z = u"6.0"_s;
