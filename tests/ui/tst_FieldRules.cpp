@@ -263,8 +263,10 @@ private Q_SLOTS:
         auto form = openMainWindow();
         ModalAnswers answers;
         click(control(form.get(), u"FC_Chat_Color"_s));
-        QCoreApplication::processEvents();
+        // A modal dialog would have been opened and noted inside the click; any other showing
+        // would leave the dialog visible.
         QVERIFY(answers.unexpected().isEmpty());
+        QVERIFY(!control(form.get(), u"FC_Chat_Color_Dialog"_s)->isVisible());
         QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
     }
 };
