@@ -60,7 +60,10 @@ QString unencodableCharacters(const QStringList& lines)
         return {};
 
     // Slow path, only when something is wrong: test each distinct character on its own.
+    // A lone surrogate is named by its code ("U+D83D"), set off by blanks, so that the list
+    // never pairs it with a neighbour into a character nobody typed.
     QString found;
+    bool lastWasCode = false;
     QSet<char32_t> seen;
     for (const QString& line : lines) {
         for (qsizetype i = 0; i < line.size();) {
@@ -71,8 +74,14 @@ QString unencodableCharacters(const QStringList& lines)
                 pair ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1)) : line.at(i).unicode();
             if (!seen.contains(codePoint)) {
                 seen.insert(codePoint);
-                if (!scriptCodePageHolds(character))
-                    found += character;
+                if (!scriptCodePageHolds(character)) {
+                    const bool lone = !pair && line.at(i).isSurrogate();
+                    if (!found.isEmpty() && (lone || lastWasCode))
+                        found += u' ';
+                    found += lone ? u"U+%1"_s.arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper()
+                                  : character;
+                    lastWasCode = lone;
+                }
             }
             i += character.size();
         }

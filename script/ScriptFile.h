@@ -13,7 +13,8 @@ QString scriptCodePageName();
 bool scriptCodePageHolds(QStringView text);
 
 // The distinct characters of `lines` that the code page cannot hold, in order of first
-// appearance; empty when every character can be written.
+// appearance; a lone surrogate is listed by its code, as "U+D83D", with a blank either side.
+// Empty when every character can be written.
 QString unencodableCharacters(const QStringList& lines);
 
 // The file's bytes: every line followed by CR LF, in the code page, no byte-order mark.

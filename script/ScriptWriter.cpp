@@ -1,6 +1,9 @@
 #include "ScriptWriter.h"
 
 #include "ColorLiteral.h"
+#include "LineLimit.h"
+#include "NumberCheck.h"
+#include "PawnString.h"
 #include "ScriptFile.h"
 #include "ScriptTarget.h"
 #include "TeamSections.h"
@@ -15,11 +18,16 @@ const QString kRule = u"//"_s + QString(78, u'-');
 // The name in the header comment, upper-cased character by character so that Cyrillic
 // becomes capitals too and the length never changes. A letter whose capital the code page
 // cannot hold (the micro sign's is Greek) stays as typed, as the code page's own
-// upper-casing leaves it, rather than making the name unwritable.
+// upper-casing leaves it, rather than making the name unwritable. A control character
+// (a pasted tab or line break) becomes a blank: the comment must stay on its line.
 QString upperCased(const QString& name)
 {
     QString upper = name;
     for (QChar& c : upper) {
+        if (c.unicode() < 0x20) {
+            c = u' ';
+            continue;
+        }
         const QChar capital = c.toUpper();
         if (capital != c && scriptCodePageHolds(QStringView(&capital, 1)))
             c = capital;
@@ -60,15 +68,27 @@ std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const Spa
 
 } // namespace
 
-std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
+std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const SpawnData& spawn)
 {
     if (auto failed = firstFailedInputCheck(input, spawn))
+        return FailedCheck{*failed, QString()};
+    if (auto failed = firstBadNumber(input))
         return failed;
-    const QString unencodable = unencodableCharacters(buildScript(input, spawn));
+    const QStringList script = buildScript(input, spawn);
+    const QString unencodable = unencodableCharacters(script);
     if (!unencodable.isEmpty()) {
-        return u"The script is written in the code page %1, which cannot hold these characters: %2"_s
-            .arg(scriptCodePageName(), unencodable);
+        return FailedCheck{
+            u"The script is written in the code page %1, which cannot hold these characters: %2"_s
+                .arg(scriptCodePageName(), unencodable),
+            QString()};
     }
+    return firstOverlongLine(script, input, spawn);
+}
+
+std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
+{
+    if (auto failed = findFailedCheck(input, spawn))
+        return failed->message;
     return std::nullopt;
 }
 
@@ -90,13 +110,13 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << QString();
     out << u"main()"_s;
     out << u"{"_s;
-    out << u"    print(\"Loaded "_s + in.NomeGM + u"\\n\");"_s;
+    out << u"    print(\"Loaded "_s + pawnStringLiteralBody(in.NomeGM) + u"\\n\");"_s;
     out << u"}"_s;
     out << QString();
 
     out << u"public OnGameModeInit()"_s;
     out << u"{"_s;
-    out << u"    SetGameModeText(\""_s + in.NomeGM + u"\");"_s;
+    out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(in.NomeGM) + u"\");"_s;
     out << (in.Show_Radar ? target.markersShown : target.markersHidden);
     out << (in.Show_Name ? target.nameTagsShown : target.nameTagsHidden);
     if (in.mode == GameMode::Deathmatch)
@@ -113,11 +133,11 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << u"{"_s;
     if (in.FC_Chat_Check) {
         out << u"    SendClientMessage(playerid, "_s + TColorToHex(in.chatColor) + u", \""_s +
-                   in.FC_Chat + u"\");"_s;
+                   pawnStringLiteralBody(in.FC_Chat) + u"\");"_s;
     }
     if (in.FC_Screen_Check) {
-        out << u"    GameTextForPlayer(playerid, \""_s + in.FC_Screen + u"\", "_s +
-                   in.FC_Screen_Time + u"000, 3);"_s;
+        out << u"    GameTextForPlayer(playerid, \""_s + pawnStringLiteralBody(in.FC_Screen) +
+                   u"\", "_s + in.FC_Screen_Time + u"000, 3);"_s;
     }
     if (in.FC_Money_Check)
         out << u"    GivePlayerMoney(playerid, "_s + in.FC_Money + u");"_s;
@@ -155,11 +175,13 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     out << u"{"_s;
     if (teams)
         TeamSections::appendKillHead(out);
+    // In a team match the reward lines stand inside the team-kill head's inner block.
+    const QString rewardIndent = teams ? u"       "_s : u"    "_s;
     if (in.Kill_Money_Check)
-        out << u"       GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
+        out << rewardIndent + u"GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
     if (in.Kill_Score_Check) {
-        out << u"       SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s + in.Kill_Score +
-                   u");"_s;
+        out << rewardIndent + u"SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s +
+                   in.Kill_Score + u");"_s;
     }
     if (teams)
         TeamSections::appendKillBranch(out, in);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailedCheck.h"
 #include "ScriptInput.h"
 #include "SpawnData.h"
 
@@ -7,9 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-// The warning of the first check that fails, in this order: no gamemode name; deathmatch
-// without class lines; team match without (all of its) teams; an empty coordinate; a
-// character the script's code page cannot hold. nullopt when generation may go on.
+// The first check that fails, in this order: no gamemode name; deathmatch without class
+// lines; team match without (all of its) teams; an empty coordinate; a number the compiler
+// would not read as meant; a character the script's code page cannot hold; a line longer
+// than the compiler reads. nullopt when generation may go on.
+std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const SpawnData& spawn);
+
+// The warning of findFailedCheck().
 std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn);
 
 // The script's lines, top to bottom, without line ends. Pure: reads only its arguments.

@@ -1,6 +1,7 @@
 #include "TeamSections.h"
 
 #include "ColorLiteral.h"
+#include "PawnString.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +40,8 @@ void appendClassChoice(QStringList& out, const SpawnData& spawn)
         const QString keyword = team == 0 ? u"if("_s : u"else if("_s;
         out << u"    "_s + keyword + ids.join(u" || "_s) + u"){"_s;
         out << u"      gTeam[playerid] = TEAM_%1;"_s.arg(team + 1);
-        out << u"      GameTextForPlayer(playerid, \""_s + spawn.Team_Names.at(team) +
-                   u"\", 1000, 3);}"_s;
+        out << u"      GameTextForPlayer(playerid, \""_s +
+                   pawnStringLiteralBody(spawn.Team_Names.at(team)) + u"\", 1000, 3);}"_s;
     }
 }
 

@@ -308,8 +308,9 @@ std::optional<QString> TMain_Form::askScriptName()
 
 bool TMain_Form::checksPass()
 {
-    if (const std::optional<QString> warning = firstFailedCheck(scriptInput(), m_spawn)) {
-        showWarningBox(this, *warning);
+    if (const std::optional<FailedCheck> failed = findFailedCheck(scriptInput(), m_spawn)) {
+        showWarningBox(this, failed->message);
+        goToField(failed->field);
         return false;
     }
     return true;
@@ -330,6 +331,16 @@ void TMain_Form::adviseAndSave()
 QString TMain_Form::scriptText() const
 {
     return buildScript(scriptInput(), m_spawn).join(u'\n');
+}
+
+void TMain_Form::goToField(const QString& name)
+{
+    auto* field = name.isEmpty() ? nullptr : ui->centralwidget->findChild<QWidget*>(name);
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void TMain_Form::showChatColor(bool shown)

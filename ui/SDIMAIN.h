@@ -98,6 +98,9 @@ private:
     void adviseAndSave();
     // The script's text as the file would decode to it, lines joined by line breaks.
     QString scriptText() const;
+    // Puts the focus in the control named `name`, with an edit's text selected, so that the
+    // user can correct what a check refused; no control, no change.
+    void goToField(const QString& name);
     void showChatColor(bool shown);
     void setCount(QLabel* label, qint32 count);
 

@@ -1,3 +1,5 @@
+#include "LineLimit.h"
+#include "PawnString.h"
 #include "ScriptFile.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
@@ -7,6 +9,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -120,7 +123,7 @@ struct GoldenCase
 
 GoldenCase smallestDeathmatch()
 {
-    // Quotes and backslashes go in unchanged.
+    // Quotes and backslashes are escaped in the literals, kept in the header comment.
     const ScriptInput in =
         positioned(u"Quick \"DM\" C:\\arena"_s, {u"1958.3783"_s, u"1343.1572"_s, u"15.3746"_s},
                    {u"2040.5247"_s, u"1319.2799"_s, u"10.3779"_s, u"183.2439"_s});
@@ -198,6 +201,20 @@ GoldenCase twoTeamsWithEveryKillBox()
     return {in, spawn};
 }
 
+GoldenCase quotedTextsWithBothKillBoxes()
+{
+    ScriptInput in = positioned(u"Clan \"LS\" DM"_s, {u"2495.0"_s, u"-1680.0"_s, u"20.0"_s},
+                                {u"2495.3547"_s, u"-1688.2319"_s, u"13.6774"_s, u"351.1646"_s});
+    in.FC_Chat_Check = true;
+    in.FC_Chat = u"Say \"hi\" to C:\\samp\\ and \"=100%"_s;
+    in.chatColor = 0x00FFFF;
+    in.Kill_Money_Check = true;
+    in.Kill_Money = u"2147483647"_s;
+    in.Kill_Score_Check = true;
+    in.Kill_Score = u"1"_s;
+    return {in, withClasses({kClassLine})};
+}
+
 GoldenCase forOpenMp(GoldenCase golden)
 {
     golden.input.target = ScriptTarget::OpenMp;
@@ -226,6 +243,12 @@ private Q_SLOTS:
     void classLinesKeepTheirTextForSamp();
     void checks_data();
     void checks();
+    void literalsAreEscaped_data();
+    void literalsAreEscaped();
+    void numberCheck_data();
+    void numberCheck();
+    void overlongLines_data();
+    void overlongLines();
     void headerNameInCapitals_data();
     void headerNameInCapitals();
     void checkedOptionWithEmptyFieldStillWritesItsLine();
@@ -247,6 +270,8 @@ void TestScriptWriter::goldenScripts_data()
     addGoldenRow("smallest deathmatch", u"dm_smallest.pwn"_s, smallestDeathmatch());
     addGoldenRow("deathmatch with every option", u"dm_every_option.pwn"_s,
                  deathmatchWithEveryOption());
+    addGoldenRow("deathmatch, quoted texts, both kill boxes", u"dm_quoted_kill_rewards.pwn"_s,
+                 quotedTextsWithBothKillBoxes());
     addGoldenRow("two teams, every kill box", u"tm_two_teams.pwn"_s, twoTeamsWithEveryKillBox());
     addGoldenRow("open.mp: smallest deathmatch", u"omp_dm_smallest.pwn"_s,
                  forOpenMp(smallestDeathmatch()));
@@ -528,10 +553,23 @@ void TestScriptWriter::checks_data()
         QTest::addRow("%s empty", name) << in << classes << kNoCoordinates;
     }
     {
+        // Blanks pass the check for empty coordinates but are no number.
         ScriptInput blanks = dm;
         blanks.Camera_X = u" "_s;
         blanks.Player_R = u"   "_s;
-        QTest::newRow("blank coordinates pass") << blanks << classes << QString();
+        QTest::newRow("blank coordinates pass check 4, not the number check")
+            << blanks << classes
+            << u"The coordinate \"Камера X\" must be a number such as -1958.33 or 20: an optional "
+               "minus, digits, and optionally a point followed by digits. It holds \" \"."_s;
+    }
+    {
+        ScriptInput in = dm;
+        in.NomeGM = u"中"_s;
+        in.FC_Money_Check = true;
+        QTest::newRow("number check before code page")
+            << in << classes
+            << u"\"Дать денег игроку\" must be a whole number from 0 to 2147483647, digits only. "
+               "It holds \"\"."_s;
     }
 
     const QString codePageMessage =
@@ -546,6 +584,15 @@ void TestScriptWriter::checks_data()
         in.NomeGM = u"Арена 中文 😀 中"_s;
         QTest::newRow("code page names each character once")
             << in << classes << codePageMessage + u"中文😀"_s;
+    }
+    {
+        // Listed as one character each, the two halves would show as the emoji 😀.
+        ScriptInput in = dm;
+        in.NomeGM = u"中"_s + QChar(0xD83D) + u"x"_s;
+        in.FC_Chat_Check = true;
+        in.FC_Chat = QString(QChar(0xDE00)) + u"文"_s + QChar(0xD83D);
+        QTest::newRow("code page names lone surrogates by their code")
+            << in << classes << codePageMessage + u"中 U+D83D U+DE00 文"_s;
     }
     {
         SpawnData spawn = twoTeams;
@@ -573,6 +620,300 @@ void TestScriptWriter::checks()
     QCOMPARE(firstFailedCheck(input, spawn).value_or(QString()), message);
 }
 
+namespace {
+
+// Where a typed text goes inside a double-quoted literal.
+enum class LiteralPlace
+{
+    NameInPrint,
+    NameInGameModeText,
+    Chat,
+    Screen,
+    TeamName
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(LiteralPlace)
+
+void TestScriptWriter::literalsAreEscaped_data()
+{
+    QTest::addColumn<LiteralPlace>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    const auto name = LiteralPlace::NameInPrint;
+    QTest::newRow("quote") << name << u"Clan \"LS\" DM"_s
+                           << u"    print(\"Loaded Clan \\\"LS\\\" DM\\n\");"_s;
+    QTest::newRow("backslash") << LiteralPlace::NameInGameModeText << u"Quick \"DM\" C:\\arena"_s
+                               << u"    SetGameModeText(\"Quick \\\"DM\\\" C:\\\\arena\");"_s;
+    QTest::newRow("trailing backslash") << LiteralPlace::Chat << u"Red \\ Blue \\"_s
+                                        << u"    SendClientMessage(playerid, 0x000000AA, "
+                                           "\"Red \\\\ Blue \\\\\");"_s;
+    QTest::newRow("quote and equals sign")
+        << LiteralPlace::Screen << u"\"="_s
+        << u"    GameTextForPlayer(playerid, \"\\\"=\", 5000, 3);"_s;
+    QTest::newRow("\\n typed as two characters")
+        << name << u"a\\nb"_s << u"    print(\"Loaded a\\\\nb\\n\");"_s;
+    QTest::newRow("tab") << LiteralPlace::Chat << u"a\tb"_s
+                         << u"    SendClientMessage(playerid, 0x000000AA, \"a\\x09;b\");"_s;
+    QTest::newRow("line break and hex digit after it")
+        << LiteralPlace::TeamName << u"A\r\nB"_s
+        << u"      GameTextForPlayer(playerid, \"A\\x0D;\\x0A;B\", 1000, 3);}"_s;
+    QTest::newRow("Cyrillic") << LiteralPlace::TeamName << u"Медики ёЁ"_s
+                              << u"      GameTextForPlayer(playerid, \"Медики ёЁ\", 1000, 3);}"_s;
+    QTest::newRow("per cent") << LiteralPlace::Chat << u"100% %s %d"_s
+                              << u"    SendClientMessage(playerid, 0x000000AA, \"100% %s %d\");"_s;
+    QTest::newRow("game text codes")
+        << LiteralPlace::Screen << u"~r~Welcome ~n~ ~w~home"_s
+        << u"    GameTextForPlayer(playerid, \"~r~Welcome ~n~ ~w~home\", 5000, 3);"_s;
+    QTest::newRow("team name with quotes")
+        << LiteralPlace::TeamName << u"Los Santos \"Vagos\""_s
+        << u"      GameTextForPlayer(playerid, \"Los Santos \\\"Vagos\\\"\", 1000, 3);}"_s;
+}
+
+void TestScriptWriter::literalsAreEscaped()
+{
+    QFETCH(LiteralPlace, place);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    ScriptInput in = positioned(u"Arena"_s);
+    SpawnData spawn = withClasses({kClassLine});
+    switch (place) {
+    case LiteralPlace::NameInPrint:
+    case LiteralPlace::NameInGameModeText:
+        in.NomeGM = text;
+        break;
+    case LiteralPlace::Chat:
+        in.FC_Chat_Check = true;
+        in.FC_Chat = text;
+        break;
+    case LiteralPlace::Screen:
+        in.FC_Screen_Check = true;
+        in.FC_Screen = text;
+        in.FC_Screen_Time = u"5"_s;
+        break;
+    case LiteralPlace::TeamName:
+        in = teamMatch(in);
+        spawn = withTeams({text}, {{kClassLine}}, {0});
+        break;
+    }
+    QCOMPARE(firstFailedCheck(in, spawn).value_or(QString()), QString());
+    const QStringList script = buildScript(in, spawn);
+    QVERIFY2(script.contains(line), qPrintable(script.join(u'\n')));
+    for (const QString& written : script) {
+        for (const QChar c : written)
+            QVERIFY2(c.unicode() >= 0x20, qPrintable(written));
+    }
+}
+
+void TestScriptWriter::numberCheck_data()
+{
+    QTest::addColumn<ScriptInput>("input");
+    QTest::addColumn<QString>("field");   // empty: the check passes
+    QTest::addColumn<QString>("message"); // empty: the check passes
+
+    const auto coordinateMessage = [](const QString& label, const QString& text) {
+        return u"The coordinate \"%1\" must be a number such as -1958.33 or 20: an optional "
+               "minus, digits, and optionally a point followed by digits. It holds \"%2\"."_s.arg(
+                   label, text);
+    };
+    const auto wholeMessage = [](const QString& label, const QString& text) {
+        return u"\"%1\" must be a whole number from 0 to 2147483647, digits only. It holds "
+               "\"%2\"."_s.arg(label, text);
+    };
+    const auto screenMessage = [](const QString& text) {
+        return u"The time of \"Сообщение на экране\" must be a whole number of seconds from 0 to "
+               "2147483, digits only. It holds \"%1\"."_s.arg(text);
+    };
+
+    // Coordinates: valid shapes pass, every other shape names its field.
+    for (const QString& good :
+         {u"-1958.33"_s, u"20"_s, u"0.5"_s, u"0"_s, u"-0.0"_s, u"0001958.330000"_s}) {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.Camera_Y = good;
+        QTest::addRow("coordinate %s", qPrintable(good)) << in << QString() << QString();
+    }
+    for (const QString& bad :
+         {u".5"_s, u"15."_s, u"-"_s, u"5-"_s, u"1.2.3"_s, u"1958,33"_s, u"1 5"_s, u" 5"_s,
+          u"X: 1958.33"_s, u"0-2"_s, u"0x7A6"_s, u"Float:1"_s, u"--3"_s, u"+5"_s, u"1e5"_s,
+          u"١٢"_s /* Arabic-Indic digits */, u"5\n"_s}) {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.Player_R = bad;
+        QTest::addRow("coordinate %s", qPrintable(QString(bad).replace(u'\n', u"\\n"_s)))
+            << in << u"Player_R"_s << coordinateMessage(u"Игрок R"_s, bad);
+    }
+    {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.Camera_Z = u"1.2.3"_s;
+        in.Player_X = u".5"_s;
+        QTest::newRow("first bad coordinate in the script's order")
+            << in << u"Camera_Z"_s << coordinateMessage(u"Камера Z"_s, u"1.2.3"_s);
+    }
+
+    // Whole numbers: each field kind, written only when its box is checked.
+    using Flag = bool ScriptInput::*;
+    using Text = QString ScriptInput::*;
+    const std::tuple<const char*, Flag, Text, QString> wholeFields[] = {
+        {"FC_Money", &ScriptInput::FC_Money_Check, &ScriptInput::FC_Money, u"Дать денег игроку"_s},
+        {"Interior_ID", &ScriptInput::Interior_ID_Check, &ScriptInput::Interior_ID,
+         u"Игрок в интерьере"_s},
+        {"Kill_Money", &ScriptInput::Kill_Money_Check, &ScriptInput::Kill_Money,
+         u"Дать денег убийце"_s},
+        {"Kill_Score", &ScriptInput::Kill_Score_Check, &ScriptInput::Kill_Score,
+         u"Дать очки убийце"_s},
+        {"TKill_Money", &ScriptInput::TKill_Money_Check, &ScriptInput::TKill_Money,
+         u"Уменьшить деньги убийцы"_s},
+        {"TKill_Score", &ScriptInput::TKill_Score_Check, &ScriptInput::TKill_Score,
+         u"Уменьшить очки убийцы"_s},
+    };
+    for (const auto& [field, flag, text, label] : wholeFields) {
+        const ScriptInput base = teamMatch(positioned(u"Arena"_s));
+        for (const QString& good : {u"0"_s, u"5000"_s, u"2147483647"_s, u"007"_s}) {
+            ScriptInput in = base;
+            in.*flag = true;
+            in.*text = good;
+            QTest::addRow("%s %s", field, qPrintable(good)) << in << QString() << QString();
+        }
+        for (const QString& bad : {u""_s, u"2147483648"_s, u"4294967296"_s, u"-5"_s, u"1 5"_s,
+                                   u"1,5"_s, u"0x7A6"_s, u"5."_s}) {
+            ScriptInput in = base;
+            in.*flag = true;
+            in.*text = bad;
+            QTest::addRow("%s %s", field, qPrintable(bad))
+                << in << QString::fromLatin1(field) << wholeMessage(label, bad);
+        }
+        ScriptInput unchecked = base;
+        unchecked.*text = u"abc"_s;
+        QTest::addRow("%s unchecked is not written", field) << unchecked << QString() << QString();
+    }
+    for (const Text text : {&ScriptInput::TKill_Money, &ScriptInput::TKill_Score}) {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.TKill_Money_Check = in.TKill_Score_Check = true;
+        in.*text = u"abc"_s;
+        QTest::addRow("team-kill amount %s in a deathmatch is not written",
+                      text == &ScriptInput::TKill_Money ? "money" : "score")
+            << in << QString() << QString();
+    }
+
+    // The screen time becomes milliseconds.
+    for (const QString& good : {u"0"_s, u"5"_s, u"2147483"_s}) {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.FC_Screen_Check = true;
+        in.FC_Screen_Time = good;
+        QTest::addRow("screen time %s", qPrintable(good)) << in << QString() << QString();
+    }
+    for (const QString& bad : {u""_s, u"2147484"_s, u"4294967296"_s, u"5s"_s, u"-1"_s}) {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.FC_Screen_Check = true;
+        in.FC_Screen_Time = bad;
+        QTest::addRow("screen time %s", qPrintable(bad))
+            << in << u"FC_Screen_Time"_s << screenMessage(bad);
+    }
+    {
+        ScriptInput in = positioned(u"Arena"_s);
+        in.FC_Screen_Time = u"x"_s;
+        QTest::newRow("screen time unchecked is not written") << in << QString() << QString();
+    }
+}
+
+void TestScriptWriter::numberCheck()
+{
+    QFETCH(ScriptInput, input);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+
+    SpawnData spawn = withClasses({kClassLine});
+    if (input.mode == GameMode::TeamMatch)
+        spawn = withTeams({u"Red"_s}, {{kClassLine}}, {0});
+    const std::optional<FailedCheck> failed = findFailedCheck(input, spawn);
+    QCOMPARE(failed ? failed->message : QString(), message);
+    QCOMPARE(failed ? failed->field : QString(), field);
+}
+
+void TestScriptWriter::overlongLines_data()
+{
+    QTest::addColumn<ScriptInput>("input");
+    QTest::addColumn<SpawnData>("spawn");
+    QTest::addColumn<QString>("field");   // empty: the check passes
+    QTest::addColumn<QString>("message"); // empty: the check passes
+
+    const auto message = [](int line, qsizetype length, const QString& what) {
+        return u"Line %1 of the script would be %2 characters long, but the compiler reads lines "
+               "of at most 4092 characters. Shorten %3."_s.arg(line)
+                   .arg(length)
+                   .arg(what);
+    };
+    const ScriptInput dm = positioned(u"Arena"_s);
+    const SpawnData classes = withClasses({kClassLine});
+    {
+        // SetGameModeText's line holds 24 characters around the name, print's 23.
+        const ScriptInput in = positioned(QString(4068, u'n'));
+        QTest::newRow("longest name") << in << classes << QString() << QString();
+        const ScriptInput longer = positioned(QString(4069, u'n'));
+        QTest::newRow("name one longer")
+            << longer << classes << u"NomeGM"_s << message(16, 4093, u"\"Название\""_s);
+        // Each quote doubles in the literal, so the header line stays short enough.
+        const ScriptInput quotes = positioned(QString(2040, u'"'));
+        QTest::newRow("escaped quotes count twice")
+            << quotes << classes << u"NomeGM"_s << message(11, 4103, u"\"Название\""_s);
+    }
+    {
+        ScriptInput in = dm;
+        in.FC_Chat_Check = true;
+        in.FC_Chat = QString(4060, u'c');
+        QTest::newRow("chat message")
+            << in << classes << u"FC_Chat"_s << message(25, 4060 + 48, u"\"Сообщение в чате\""_s);
+    }
+    {
+        ScriptInput in = dm;
+        in.Camera_Y = QString(4090, u'1');
+        QTest::newRow("a coordinate of many digits")
+            << in << classes << u"Camera_Y"_s << message(31, 4090 + 45, u"\"Камера Y\""_s);
+    }
+    {
+        const QString longLine =
+            u"AddPlayerClass(0,0.0,0.0,3.0,0.0,0,0,0,0,0,0); //"_s + QString(4050, u'x');
+        QTest::newRow("a class line")
+            << dm << withClasses({kClassLine, longLine}) << u"Classi_Button"_s
+            << message(20, longLine.size() + 4, u"the class lines (\"Игроки\")"_s);
+        SpawnData vehicles = classes;
+        vehicles.Veicoli_List = {longLine.sliced(0, 4088)};
+        vehicles.Veicoli_Count = 1;
+        QTest::newRow("a vehicle line of the longest length")
+            << dm << vehicles << QString() << QString();
+        vehicles.Veicoli_List = {longLine};
+        QTest::newRow("a vehicle line")
+            << dm << vehicles << u"Veicoli_Button"_s
+            << message(20, longLine.size() + 4, u"the vehicle lines (\"Тачки\")"_s);
+        QTest::newRow("a team's class line")
+            << teamMatch(dm) << withTeams({u"A"_s, u"B"_s}, {{kClassLine}, {longLine}}, {0, 0})
+            << u"Classi_Button"_s
+            << message(24, longLine.size() + 4, u"the class lines of team 2"_s);
+        QTest::newRow("a team name")
+            << teamMatch(dm)
+            << withTeams({u"A"_s, QString(4070, u't')}, {{kClassLine}, {kClassLine}}, {0, 0})
+            << u"Classi_Button"_s << message(45, 4070 + 48, u"the name of team 2"_s);
+    }
+}
+
+void TestScriptWriter::overlongLines()
+{
+    QFETCH(ScriptInput, input);
+    QFETCH(SpawnData, spawn);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+
+    const std::optional<FailedCheck> failed = findFailedCheck(input, spawn);
+    QCOMPARE(failed ? failed->message : QString(), message);
+    QCOMPARE(failed ? failed->field : QString(), field);
+    if (!failed) {
+        for (const QString& line : buildScript(input, spawn))
+            QVERIFY(line.size() <= kLongestScriptLine);
+    }
+}
+
 void TestScriptWriter::headerNameInCapitals_data()
 {
     QTest::addColumn<QString>("name");
@@ -586,6 +927,9 @@ void TestScriptWriter::headerNameInCapitals_data()
         << u"ґєіїўђѓљњќћџѕј"_s << "// " + QByteArray::fromHex("A5AAB2AFA180818A8C8D8E8FBDA3");
     QTest::newRow("Latin, digits and punctuation")
         << u"My \"first\" dm_1 \\x"_s << QByteArray("// MY \"FIRST\" DM_1 \\X");
+    // A pasted tab or line break would break the comment's line.
+    QTest::newRow("control characters become blanks")
+        << u"a\tb\r\nc\u001f"_s << QByteArray("// A B  C ");
     // The micro sign's capital is Greek, which the code page cannot hold.
     QTest::newRow("signs without a capital in the code page")
         << u"№«»€§µ"_s << "// " + QByteArray::fromHex("B9ABBB88A7B5");
@@ -603,10 +947,12 @@ void TestScriptWriter::headerNameInCapitals()
     const QStringList script = buildScript(in, spawn);
 
     QCOMPARE(headerNameLine(script), line);
-    QCOMPARE(script.at(10), u"    print(\"Loaded %1\\n\");"_s.arg(name));
-    QCOMPARE(script.at(15), u"    SetGameModeText(\"%1\");"_s.arg(name));
+    const QString literal = pawnStringLiteralBody(name);
+    QCOMPARE(script.at(10), u"    print(\"Loaded %1\\n\");"_s.arg(literal));
+    QCOMPARE(script.at(15), u"    SetGameModeText(\"%1\");"_s.arg(literal));
 }
 
+// The number check refuses these fields; the writer itself still writes every checked line.
 void TestScriptWriter::checkedOptionWithEmptyFieldStillWritesItsLine()
 {
     ScriptInput in = positioned(u"Empty options"_s);
@@ -619,8 +965,8 @@ void TestScriptWriter::checkedOptionWithEmptyFieldStillWritesItsLine()
          {u"    SendClientMessage(playerid, 0x000000AA, \"\");"_s,
           u"    GameTextForPlayer(playerid, \"\", 000, 3);"_s,
           u"    GivePlayerMoney(playerid, );"_s, u"    SetPlayerInterior(playerid, );"_s,
-          u"       GivePlayerMoney(killerid, );"_s,
-          u"       SetPlayerScore(killerid, GetPlayerScore(killerid) + );"_s}) {
+          u"    GivePlayerMoney(killerid, );"_s,
+          u"    SetPlayerScore(killerid, GetPlayerScore(killerid) + );"_s}) {
         QVERIFY2(script.contains(line), qPrintable(line));
     }
 }

@@ -7,9 +7,12 @@
 #include "SDIMAIN.h"
 #include "WidgetTesting.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,20 +80,40 @@ public:
         click(button);
     }
 
-    // Generates through the button and names the file in the save dialog.
-    void generate(const QString& path) const
+    // Generates through the button and names the file in the save dialog as a user does:
+    // goes to the target's folder, types the name and clicks Save. True when the dialog
+    // took the name.
+    bool generate(const QString& path) const
     {
         ModalAnswers answers;
+        bool clicked = false;
         answers.then<QFileDialog>(
-            [path](QFileDialog* dialog) {
+            [path, &clicked](QFileDialog* dialog) {
+                const QFileInfo target(path);
+                dialog->setDirectory(target.absolutePath());
                 auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
                 name->clear();
-                QTest::keyClicks(name, path);
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+                // Only the name is typed, in a fresh folder: no entry begins with it, so the
+                // name field's completer has nothing to offer.
+                QTest::keyClicks(name, target.fileName());
+                QCOMPARE(name->text(), target.fileName());
+                // An open completion popup would take the click on Save for itself and
+                // close, leaving the dialog open: wait until none is shown.
+                QCompleter* completer = name->completer();
+                QTRY_VERIFY(!completer || !completer->popup()->isVisible());
+                auto* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+                QTRY_VERIFY(save->isEnabled());
+                QTest::mouseClick(save, Qt::LeftButton);
+                clicked = true;
             },
             u"SaveDialog"_s);
         click(u"Crea"_s);
+        if (!answers.allAnswered() || !clicked || !answers.unexpected().isEmpty()) {
+            qWarning("the save dialog was not answered: %s",
+                     qPrintable(answers.unexpected().join(u", ")));
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -202,7 +225,7 @@ void TestEndToEnd::deathmatchScript()
     QCOMPARE(main.label(u"NumeroArmi"_s), u"2"_s);
 
     const QString name = dir.filePath(u"desert"_s);
-    main.generate(name);
+    QVERIFY(main.generate(name));
     COMPARE_SCRIPT(readAll(name + u".pwn"_s), readAll(fixture(u"deathmatch.pwn"_s)));
 }
 
@@ -282,7 +305,7 @@ void TestEndToEnd::teamMatchScript()
     });
 
     const QString name = dir.filePath(u"teamwar"_s);
-    main.generate(name);
+    QVERIFY(main.generate(name));
     COMPARE_SCRIPT(readAll(name + u".pwn"_s), readAll(fixture(u"teammatch.pwn"_s)));
 }
 

@@ -263,8 +263,12 @@ private Q_SLOTS:
         auto form = openMainWindow();
         ModalAnswers answers;
         click(control(form.get(), u"FC_Chat_Color"_s));
-        QCoreApplication::processEvents();
+        // A modal dialog would have been opened and noted inside the click; any other showing
+        // would leave the dialog visible.
         QVERIFY(answers.unexpected().isEmpty());
+        // The dialog is made when first needed: a disabled panel never needs it.
+        const auto* dialog = form->findChild<QWidget*>(u"FC_Chat_Color_Dialog"_s);
+        QVERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
     }
 };

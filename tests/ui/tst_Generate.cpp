@@ -5,6 +5,7 @@
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ ScriptInput everyOption(GameMode mode)
     in.FC_Money = u"1000"_s;
     in.Camera_X = u"-1.5"_s;
     in.Camera_Y = u"2.25"_s;
-    in.Camera_Z = u"--3.."_s;
+    in.Camera_Z = u"-3.75"_s;
     in.Player_X = u"4"_s;
     in.Player_Y = u"-5"_s;
     in.Player_Z = u"6.0"_s;
@@ -323,6 +324,87 @@ private Q_SLOTS:
         QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
         QCOMPARE(windowState(form.get()), before);
         QVERIFY(form->lastScriptName().isEmpty());
+    }
+
+    void refusedFieldTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("box");   // checked first, when not empty
+        QTest::addColumn<QString>("field"); // the field the text goes into
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pasted"); // or typed
+        QTest::addColumn<QString>("message");
+
+        const auto coordinate = [](const QString& label, const QString& text) {
+            return u"The coordinate \"%1\" must be a number such as -1958.33 or 20: an "
+                   "optional minus, digits, and optionally a point followed by digits. It holds "
+                   "\"%2\"."_s.arg(label, text);
+        };
+        QTest::newRow("coordinate with a comma, pasted")
+            << QString() << u"Camera_X"_s << u"1958,33"_s << true
+            << coordinate(u"Камера X"_s, u"1958,33"_s);
+        QTest::newRow("coordinate with a caption, pasted")
+            << QString() << u"Player_R"_s << u"X: 1958.33"_s << true
+            << coordinate(u"Игрок R"_s, u"X: 1958.33"_s);
+        QTest::newRow("coordinate the key filter lets through")
+            << QString() << u"Player_Y"_s << u"15."_s << false
+            << coordinate(u"Игрок Y"_s, u"15."_s);
+        QTest::newRow("money beyond a cell")
+            << u"FC_Money_Check"_s << u"FC_Money"_s << u"4294967296"_s << false
+            << u"\"Дать денег игроку\" must be a whole number from 0 to 2147483647, digits "
+               "only. It holds \"4294967296\"."_s;
+        QTest::newRow("kill score left empty")
+            << u"Kill_Score_Check"_s << u"Kill_Score"_s << QString() << false
+            << u"\"Дать очки убийце\" must be a whole number from 0 to 2147483647, digits "
+               "only. It holds \"\"."_s;
+        QTest::newRow("name too long for one line")
+            << QString() << u"NomeGM"_s << QString(4069, u'n') << true
+            << u"Line 16 of the script would be 4093 characters long, but the compiler reads "
+               "lines of at most 4092 characters. Shorten \"Название\"."_s;
+    }
+    // A refused number or text: the warning names the field, and after OK the focus is in it
+    // with its text selected, ready to be typed over. No save dialog, no file.
+    void refusedFieldTakesTheFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, pasted);
+        QFETCH(QString, message);
+
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        fillWindow(form.get(), minimalDeathmatch(), answers);
+        form->spawnData() = storedLines(false);
+        if (!box.isEmpty())
+            click(control(form.get(), box));
+        auto* edit = control<QLineEdit>(form.get(), field);
+        edit->setFocus();
+        // Ctrl+A types a character the number fields' key filter refuses; select by keys.
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeText(edit, text);
+        }
+        QCOMPARE(edit->text(), text);
+        control(form.get(), u"Crea"_s)->setFocus(); // the focus elsewhere, as after a click
+        QVERIFY(!edit->hasFocus());
+
+        MessageBoxSeen seen;
+        answers.thenMessageBox(&seen);
+        click(control(form.get(), u"Crea"_s));
+
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.title, u"Warning"_s);
+        QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
+        QVERIFY(form->lastScriptName().isEmpty());
+        QCOMPARE(form->focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), text);
+        QCOMPARE(edit->text(), text);
     }
 
     void fieldsAreReadAfterTheDialogCloses()

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// How the main window labels the control named `field` (its object name), for warnings that
+// tell the user where to look: "Camera_X" is "Камера X", "FC_Money" is "Дать денег игроку".
+// An unknown name comes back as it is.
+QString fieldLabel(const QString& field);

@@ -1,0 +1,121 @@
+#include "NumberCheck.h"
+
+#include "FieldLabels.h"
+
+#include <tuple>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The compiler's cell is a signed 32-bit number.
+constexpr qint64 kLargestCell = 2147483647;
+// The screen time is written in milliseconds: its digits followed by "000".
+constexpr qint64 kLargestScreenSeconds = kLargestCell / 1000;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of digits at the start of `text`.
+qsizetype leadingDigits(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && isDigit(text.at(n)))
+        ++n;
+    return n;
+}
+
+QString quoted(const QString& text)
+{
+    return u"\""_s + text + u"\""_s;
+}
+
+FailedCheck badCoordinate(const QString& field, const QString& text)
+{
+    return {u"The coordinate %1 must be a number such as -1958.33 or 20: an optional minus, "
+            "digits, and optionally a point followed by digits. It holds %2."_s.arg(
+                quoted(fieldLabel(field)), quoted(text)),
+            field};
+}
+
+FailedCheck badWholeNumber(const QString& field, const QString& text)
+{
+    return {u"%1 must be a whole number from 0 to %2, digits only. It holds %3."_s.arg(
+                quoted(fieldLabel(field)), QString::number(kLargestCell), quoted(text)),
+            field};
+}
+
+FailedCheck badScreenTime(const QString& text)
+{
+    const QString field = u"FC_Screen_Time"_s;
+    return {u"The time of %1 must be a whole number of seconds from 0 to %2, digits only. It "
+            "holds %3."_s.arg(quoted(fieldLabel(field)), QString::number(kLargestScreenSeconds),
+                              quoted(text)),
+            field};
+}
+
+} // namespace
+
+bool isPawnCoordinate(QStringView text)
+{
+    if (text.startsWith(u'-'))
+        text = text.sliced(1);
+    const qsizetype whole = leadingDigits(text);
+    if (whole == 0)
+        return false;
+    text = text.sliced(whole);
+    if (text.isEmpty())
+        return true;
+    if (text.front() != u'.')
+        return false;
+    text = text.sliced(1);
+    const qsizetype fraction = leadingDigits(text);
+    return fraction > 0 && fraction == text.size();
+}
+
+bool isWholeNumberUpTo(QStringView text, qint64 maximum)
+{
+    if (text.isEmpty() || leadingDigits(text) != text.size())
+        return false;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > maximum)
+            return false;
+    }
+    return true;
+}
+
+std::optional<FailedCheck> firstBadNumber(const ScriptInput& in)
+{
+    const std::pair<const QString&, QString> coordinates[] = {
+        {in.Camera_X, u"Camera_X"_s}, {in.Camera_Y, u"Camera_Y"_s}, {in.Camera_Z, u"Camera_Z"_s},
+        {in.Player_X, u"Player_X"_s}, {in.Player_Y, u"Player_Y"_s}, {in.Player_Z, u"Player_Z"_s},
+        {in.Player_R, u"Player_R"_s}};
+    for (const auto& [text, field] : coordinates) {
+        if (!isPawnCoordinate(text))
+            return badCoordinate(field, text);
+    }
+
+    if (in.FC_Screen_Check && !isWholeNumberUpTo(in.FC_Screen_Time, kLargestScreenSeconds))
+        return badScreenTime(in.FC_Screen_Time);
+
+    // The team-kill lines are written in a team match only.
+    const bool teams = in.mode == GameMode::TeamMatch;
+    const std::tuple<bool, const QString&, QString> wholeNumbers[] = {
+        {in.FC_Money_Check, in.FC_Money, u"FC_Money"_s},
+        {in.Interior_ID_Check, in.Interior_ID, u"Interior_ID"_s},
+        {in.Kill_Money_Check, in.Kill_Money, u"Kill_Money"_s},
+        {in.Kill_Score_Check, in.Kill_Score, u"Kill_Score"_s},
+        {teams && in.TKill_Money_Check, in.TKill_Money, u"TKill_Money"_s},
+        {teams && in.TKill_Score_Check, in.TKill_Score, u"TKill_Score"_s},
+    };
+    for (const auto& [written, text, field] : wholeNumbers) {
+        if (written && !isWholeNumberUpTo(text, kLargestCell))
+            return badWholeNumber(field, text);
+    }
+    return std::nullopt;
+}
