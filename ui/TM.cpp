@@ -7,13 +7,13 @@
 #include "HandlerGuard.h"
 #include "MessageBoxes.h"
 #include "SpawnLines.h"
+#include "SpawnMemo.h"
 #include "ui_TM.h"
 
 #include <algorithm>
 #include <memory>
 #include <QColorDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +76,7 @@ void TTM_Box::FormCreate()
                     [this, colorPanel] { PanelControlClick(colorPanel); });
             Color_Panels.append(colorPanel);
 
-            auto* spawnMemo = new QPlainTextEdit(rows);
+            auto* spawnMemo = new SpawnMemo(rows);
             spawnMemo->setObjectName(u"Spawn_Team_"_s + QString::number(n));
             spawnMemo->setGeometry(10, y + 35, 465, 80);
             spawnMemo->setLineWrapMode(QPlainTextEdit::NoWrap);

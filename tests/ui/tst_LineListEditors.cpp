@@ -90,6 +90,9 @@ private Q_SLOTS:
     void reopeningShowsOnlyKeptLines();
     void escapeDoesNotClose();
     void manyPastedLines();
+    void pasteAtCursor_data();
+    void pasteAtCursor();
+    void pasteUndoneInOneStep();
 };
 
 void TestLineListEditors::window_data()
@@ -293,6 +296,78 @@ void TestLineListEditors::manyPastedLines()
     QCOMPARE(count, 20000);
     QCOMPARE(list.first(), u"AddPlayerClass(1);"_s);
     QCOMPARE(list.last(), u"AddPlayerClass(29999);"_s);
+}
+
+void TestLineListEditors::pasteAtCursor_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("expected"); // after the stored line
+
+    const QStringList three = {u"AddPlayerClass(1);"_s, u"AddPlayerClass(2);"_s,
+                               u"AddPlayerClass(3); // three"_s};
+    QTest::newRow("CR LF") << u"AddPlayerClass(1);\r\nAddPlayerClass(2);\r\n"
+                              "AddPlayerClass(3); // three\r\n"_s
+                           << three;
+    QTest::newRow("LF")
+        << u"AddPlayerClass(1);\nAddPlayerClass(2);\nAddPlayerClass(3); // three\n"_s << three;
+    QTest::newRow("CR")
+        << u"AddPlayerClass(1);\rAddPlayerClass(2);\rAddPlayerClass(3); // three\r"_s << three;
+    QTest::newRow("mixed, blank lines, no final break")
+        << u"AddPlayerClass(1);\r\n\r\nAddPlayerClass(2);\n\r\rAddPlayerClass(3); // three"_s
+        << three;
+    QTest::newRow("CR LF split across a blank line")
+        << u"AddPlayerClass(1);\r\r\n\nAddPlayerClass(2);\n\rAddPlayerClass(3); // three"_s
+        << three;
+}
+
+// Ctrl+V at the end of the prefilled memo, through the clipboard, as a user pastes: the
+// pasted lines follow the stored one and OK keeps each of them whole.
+void TestLineListEditors::pasteAtCursor()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, expected);
+
+    const QString stored = u"AddPlayerClass(9);"_s;
+    QStringList list = {stored};
+    int blocks = 0;
+    runCycle(Kind::Classes, list, [&](QDialog* window) {
+        auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        blocks = memo->blockCount();
+        click(control<QPushButton>(window, u"Button1"_s));
+    });
+
+    // One memo line per break in the pasted text, whatever its kind: CR LF is one break.
+    const qsizetype breaks = pasted.count(u'\n') + pasted.count(u'\r') - pasted.count(u"\r\n"_s);
+    QCOMPARE(blocks, 2 + breaks);
+    QCOMPARE(list, QStringList{stored} + expected);
+}
+
+// A paste over the whole memo is one edit: Ctrl+Z brings back what it replaced, redo brings
+// the paste back, and OK stores what the memo shows then.
+void TestLineListEditors::pasteUndoneInOneStep()
+{
+    const QStringList stored = {u"AddStaticVehicle(1);"_s, u"AddStaticVehicle(2);"_s};
+    const QString pasted =
+        u"AddStaticVehicle(3);\r\nAddStaticVehicle(4);\rAddStaticVehicle(5);\n"_s;
+    QString undone, redone;
+    QStringList list = stored;
+    runCycle(Kind::Vehicles, list, [&](QDialog* window) {
+        auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
+        pasteInto(memo, pasted);
+        QTest::keySequence(memo, QKeySequence::Undo);
+        undone = memo->toPlainText();
+        QTest::keySequence(memo, QKeySequence::Redo);
+        redone = memo->toPlainText();
+        QTest::keySequence(memo, QKeySequence::Undo);
+        click(control<QPushButton>(window, u"Button1"_s));
+    });
+    QCOMPARE(undone, u"AddStaticVehicle(1);\nAddStaticVehicle(2);\n"_s);
+    QCOMPARE(redone, u"AddStaticVehicle(3);\nAddStaticVehicle(4);\nAddStaticVehicle(5);\n"_s);
+    QCOMPARE(list, stored);
 }
 
 QTEST_MAIN(TestLineListEditors)

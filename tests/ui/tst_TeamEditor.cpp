@@ -271,6 +271,14 @@ void TestTeamEditor::storesEveryTeamOnOk_data()
                               {u"AddPlayerClass(2);"_s},
                               {u"AddPlayerClass(3);"_s}}
         << QList<quint32>{0u, 0u, 0u};
+    QTest::newRow("pasted with CR LF, CR and LF breaks")
+        << QStringList{u"Rifa"_s}
+        << QStringList{u"AddPlayerClass(1);\r\nAddPlayerClass(2);\rAddPlayerClass(3);\n\r\n"
+                       " AddPlayerClass(4);\rAddPlayerClass(5); // five"_s}
+        << QColor()
+        << QList<QStringList>{{u"AddPlayerClass(1);"_s, u"AddPlayerClass(2);"_s,
+                               u"AddPlayerClass(3);"_s, u"AddPlayerClass(5); // five"_s}}
+        << QList<quint32>{0u};
 }
 
 void TestTeamEditor::storesEveryTeamOnOk()
