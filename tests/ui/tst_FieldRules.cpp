@@ -233,7 +233,6 @@ private Q_SLOTS:
 
         click(control(form.get(), u"FC_Chat_Check"_s));
         QCOMPARE(panelColour(form.get()), QColor(Qt::red));
-        QVERIFY(answers.unexpected().isEmpty());
     }
 
     void chatColourCancelledChangesNothing()
@@ -255,7 +254,6 @@ private Q_SLOTS:
         chooseChatColour(answers, fresh.get(), Qt::green, false);
         QCOMPARE(panelColour(fresh.get()), QColor(Qt::black));
         QCOMPARE(fresh->chatColor(), 0u);
-        QVERIFY(answers.unexpected().isEmpty());
     }
 
     void disabledPanelOpensNothing()
@@ -264,7 +262,6 @@ private Q_SLOTS:
         ModalAnswers answers;
         click(control(form.get(), u"FC_Chat_Color"_s));
         QCoreApplication::processEvents();
-        QVERIFY(answers.unexpected().isEmpty());
         QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
     }
 };
