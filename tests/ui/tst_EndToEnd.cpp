@@ -3,9 +3,7 @@
 // compared byte for byte with a script written out by hand.
 
 #include "ColorPanel.h"
-#include "ModalTesting.h"
-#include "SDIMAIN.h"
-#include "WidgetTesting.h"
+#include "MainWindowTesting.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -83,9 +81,9 @@ public:
         ModalAnswers answers;
         answers.then<QFileDialog>(
             [path](QFileDialog* dialog) {
-                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-                name->clear();
-                QTest::keyClicks(name, path);
+                // Set, not typed: typed text opens the name completer's popup whenever the
+                // folder's listing arrives in time, and that popup would take the click.
+                dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(path);
                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
                 QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
             },
@@ -130,10 +128,8 @@ void TestEndToEnd::deathmatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.type(u"NomeGM"_s, u"Пустыня DM"_s);
     main.check(u"Show_Name"_s);
@@ -210,10 +206,8 @@ void TestEndToEnd::teamMatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.type(u"NomeGM"_s, u"Team War"_s);
     main.check(u"Show_Radar"_s);
@@ -288,10 +282,8 @@ void TestEndToEnd::teamMatchScript()
 
 void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
 {
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.editLines(u"Classi_Button"_s, u"DM_Box"_s, [](QDialog* editor) {
         pasteInto(control<QPlainTextEdit>(editor, u"Spawn"_s),
@@ -309,7 +301,7 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
     main.click(u"Classi_Button"_s);
 
     QCOMPARE(opened, u"TM_Box"_s);
-    const SpawnData& spawn = window.spawnData();
+    const SpawnData& spawn = window->spawnData();
     QCOMPARE(spawn.Classi_List, (QStringList{u"AddPlayerClass(1);"_s, u"AddPlayerClass(2);"_s}));
     QCOMPARE(spawn.Classi_Count, 2);
     QCOMPARE(main.label(u"NumeroClassi"_s), u"2"_s);
@@ -319,10 +311,8 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
 
 void TestEndToEnd::emptyTeamCountShowsErrorBox()
 {
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
     main.check(u"TM_Radio"_s);
     auto* teams = main.control<QSpinBox>(u"N_Team"_s);
     QTest::keyClick(teams, Qt::Key_End);
@@ -337,7 +327,7 @@ void TestEndToEnd::emptyTeamCountShowsErrorBox()
 
     QCOMPARE(box.title, u"Vantrelo 0.1"_s);
     QCOMPARE(box.text, u"'' is not a valid integer value."_s);
-    QCOMPARE(window.spawnData().Team_Count, 0);
+    QCOMPARE(window->spawnData().Team_Count, 0);
 }
 
 QTEST_MAIN(TestEndToEnd)
