@@ -3,9 +3,7 @@
 // compared byte for byte with a script written out by hand.
 
 #include "ColorPanel.h"
-#include "ModalTesting.h"
-#include "SDIMAIN.h"
-#include "WidgetTesting.h"
+#include "MainWindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -153,10 +151,8 @@ void TestEndToEnd::deathmatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.type(u"NomeGM"_s, u"Пустыня DM"_s);
     main.check(u"Show_Name"_s);
@@ -233,10 +229,8 @@ void TestEndToEnd::teamMatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.type(u"NomeGM"_s, u"Team War"_s);
     main.check(u"Show_Radar"_s);
@@ -311,10 +305,8 @@ void TestEndToEnd::teamMatchScript()
 
 void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
 {
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
 
     main.editLines(u"Classi_Button"_s, u"DM_Box"_s, [](QDialog* editor) {
         pasteInto(control<QPlainTextEdit>(editor, u"Spawn"_s),
@@ -332,7 +324,7 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
     main.click(u"Classi_Button"_s);
 
     QCOMPARE(opened, u"TM_Box"_s);
-    const SpawnData& spawn = window.spawnData();
+    const SpawnData& spawn = window->spawnData();
     QCOMPARE(spawn.Classi_List, (QStringList{u"AddPlayerClass(1);"_s, u"AddPlayerClass(2);"_s}));
     QCOMPARE(spawn.Classi_Count, 2);
     QCOMPARE(main.label(u"NumeroClassi"_s), u"2"_s);
@@ -342,16 +334,15 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
 
 void TestEndToEnd::emptyTeamCountShowsErrorBox()
 {
-    TMain_Form window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MainWindowDriver main(window);
+    const auto window = openMainWindow();
+    const MainWindowDriver main(*window);
     main.check(u"TM_Radio"_s);
     auto* teams = main.control<QSpinBox>(u"N_Team"_s);
     QTest::keyClick(teams, Qt::Key_End);
     QTest::keyClick(teams, Qt::Key_Backspace);
     QCOMPARE(teams->text(), QString());
 
+    // Only the box: the editor, or any other window, would fail the test.
     ModalAnswers answers;
     MessageBoxSeen box;
     answers.thenMessageBox(&box);
@@ -359,9 +350,7 @@ void TestEndToEnd::emptyTeamCountShowsErrorBox()
 
     QCOMPARE(box.title, u"Vantrelo 0.1"_s);
     QCOMPARE(box.text, u"'' is not a valid integer value."_s);
-    // Only the box: the editor, or any other window, would be noted here.
-    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
-    QCOMPARE(window.spawnData().Team_Count, 0);
+    QCOMPARE(window->spawnData().Team_Count, 0);
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -233,7 +233,6 @@ private Q_SLOTS:
 
         click(control(form.get(), u"FC_Chat_Check"_s));
         QCOMPARE(panelColour(form.get()), QColor(Qt::red));
-        QVERIFY(answers.unexpected().isEmpty());
     }
 
     void chatColourCancelledChangesNothing()
@@ -255,7 +254,6 @@ private Q_SLOTS:
         chooseChatColour(answers, fresh.get(), Qt::green, false);
         QCOMPARE(panelColour(fresh.get()), QColor(Qt::black));
         QCOMPARE(fresh->chatColor(), 0u);
-        QVERIFY(answers.unexpected().isEmpty());
     }
 
     void disabledPanelOpensNothing()
@@ -263,10 +261,8 @@ private Q_SLOTS:
         auto form = openMainWindow();
         ModalAnswers answers;
         click(control(form.get(), u"FC_Chat_Color"_s));
-        // A modal dialog would have been opened and noted inside the click; any other showing
-        // would leave the dialog visible.
-        QVERIFY(answers.unexpected().isEmpty());
-        // The dialog is made when first needed: a disabled panel never needs it.
+        // A modal dialog would have failed the test inside the click; any other showing would
+        // leave the dialog, made when first needed, visible.
         const auto* dialog = form->findChild<QWidget*>(u"FC_Chat_Color_Dialog"_s);
         QVERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);

@@ -91,7 +91,6 @@ private Q_SLOTS:
             // Gone as soon as the command has ended.
             QVERIFY(shown.last().isNull());
         }
-        QVERIFY(answers.unexpected().isEmpty());
         QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
         for (QWidget* window : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<TAboutBox*>(window));

@@ -123,7 +123,6 @@ private Q_SLOTS:
             u"TM_Box"_s);
         openTeamEditor(nullptr, u"3"_s, spawn);
         QVERIFY(answers.allAnswered());
-        QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
 
         QCOMPARE(names, (QStringList{u"Название команды 1"_s, u"Название команды 2"_s,
                                      u"Название команды 3"_s}));

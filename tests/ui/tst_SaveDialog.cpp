@@ -39,7 +39,6 @@ void withSaveDialog(TMain_Form* form, const std::function<void(QFileDialog*)>& l
         u"SaveDialog"_s);
     click(control(form, u"Crea"_s));
     QVERIFY(answers.allAnswered());
-    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
 }
 
 } // namespace

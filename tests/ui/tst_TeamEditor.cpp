@@ -528,7 +528,7 @@ void TestTeamEditor::invalidTeamCount()
 
     SpawnData spawn = threeTeams();
     QString message;
-    // No answer given: the editor, or any other window that opens, is noted and closed.
+    // No answer given: the editor, or any other window that opens, fails the test.
     ModalAnswers answers;
     try {
         openTeamEditor(nullptr, text, spawn);
@@ -536,7 +536,6 @@ void TestTeamEditor::invalidTeamCount()
         message = error.message();
     }
     QCOMPARE(message, u"'%1' is not a valid integer value"_s.arg(text));
-    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join(u", ")));
     COMPARE_TEAMS(spawn, threeTeams());
 }
 
