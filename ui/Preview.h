@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QString>
 
@@ -19,5 +20,5 @@ public:
     ~TPreview_Box() override;
 
 private:
-    Ui::TPreview_Box* ui;
+    std::unique_ptr<Ui::TPreview_Box> ui;
 };
