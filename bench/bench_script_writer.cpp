@@ -75,7 +75,7 @@ QString outputPath(const QString& name)
 // What the generate command does once the name is confirmed.
 void librarySave(const QString& path, const Workload& w)
 {
-    saveScript(path, buildScript(w.input, w.spawn));
+    saveScript(path, [&w](ScriptSink& out) { writeScript(w.input, w.spawn, out); });
 }
 
 // The floor of an atomic save: the finished bytes in one write through QSaveFile, whose
@@ -163,6 +163,30 @@ void BM_EncodeOnly(benchmark::State& state)
     const QStringList lines = buildScript(w.input, w.spawn);
     for (auto _ : state)
         benchmark::DoNotOptimize(encodeScript(lines));
+}
+
+class NullSink final : public ScriptSink
+{
+public:
+    void line(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
+};
+
+void BM_StreamBuildOnly(benchmark::State& state)
+{
+    const Workload& w = workload(state.range(0));
+    for (auto _ : state) {
+        NullSink sink;
+        writeScript(w.input, w.spawn, sink);
+    }
+}
+
+void BM_StreamEncodeOnly(benchmark::State& state)
+{
+    const Workload& w = workload(state.range(0));
+    for (auto _ : state) {
+        ScriptEncoder sink;
+        writeScript(w.input, w.spawn, sink);
+    }
 }
 
 // The checks that run before the save dialog, the code page check included.
@@ -281,6 +305,8 @@ BENCHMARK(BM_QSaveFileFloor)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillis
 BENCHMARK(BM_PlainQFileWriteSynced)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamBuildOnly)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamEncodeOnly)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Checks)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

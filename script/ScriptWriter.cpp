@@ -40,12 +40,18 @@ bool isTeamMatch(const ScriptInput& input)
     return input.mode == GameMode::TeamMatch;
 }
 
-// The first `count` lines of `list`, each after four blanks.
-void appendIndented(QStringList& out, const QStringList& list, qint32 count)
+// The first `count` lines of `list`, each after four blanks, as `written` gives it.
+template <typename Written>
+void appendIndented(ScriptSink& out, const QStringList& list, qint32 count, Written written)
 {
     const qsizetype n = qMin<qsizetype>(qMax(count, 0), list.size());
     for (qsizetype i = 0; i < n; ++i)
-        out << u"    "_s + list.at(i);
+        out << u"    "_s + written(list.at(i));
+}
+
+void appendIndented(ScriptSink& out, const QStringList& list, qint32 count)
+{
+    appendIndented(out, list, count, [](const QString& line) -> const QString& { return line; });
 }
 
 std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -66,6 +72,23 @@ std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const Spa
     return std::nullopt;
 }
 
+// The checks' pass over the script: every line encoded exactly as the save encodes it (the
+// bytes dropped), and measured.
+class CheckingSink final : public ScriptSink
+{
+public:
+    CheckingSink(const ScriptInput& input, const SpawnData& spawn) : lengths(input, spawn) {}
+
+    void line(const QString& text) override
+    {
+        encoded.line(text);
+        lengths.line(text);
+    }
+
+    ScriptEncoder encoded;
+    LineLengthCheck lengths;
+};
+
 } // namespace
 
 std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -74,15 +97,12 @@ std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const Spawn
         return FailedCheck{*failed, QString()};
     if (auto failed = firstBadNumber(input))
         return failed;
-    const QStringList script = buildScript(input, spawn);
-    const QString unencodable = unencodableCharacters(script);
-    if (!unencodable.isEmpty()) {
-        return FailedCheck{
-            u"The script is written in the code page %1, which cannot hold these characters: %2"_s
-                .arg(scriptCodePageName(), unencodable),
-            QString()};
-    }
-    return firstOverlongLine(script, input, spawn);
+    CheckingSink checked(input, spawn);
+    writeScript(input, spawn, checked);
+    const QString unencodable = checked.encoded.unencodable();
+    if (!unencodable.isEmpty())
+        return FailedCheck{codePageRefusal(unencodable), QString()};
+    return checked.lengths.result();
 }
 
 std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -105,7 +125,7 @@ struct Context
 
 // One callback: a blank line that parts it from what stands above, its heading, and the
 // lines of `body` between the braces, closed by "return 1;".
-template <typename Body> void appendCallback(QStringList& out, const QString& heading, Body&& body)
+template <typename Body> void appendCallback(ScriptSink& out, const QString& heading, Body&& body)
 {
     out << QString();
     out << heading;
@@ -115,7 +135,7 @@ template <typename Body> void appendCallback(QStringList& out, const QString& he
     out << u"}"_s;
 }
 
-void appendHeader(QStringList& out, const Context& c)
+void appendHeader(ScriptSink& out, const Context& c)
 {
     out << kRule;
     out << u"// "_s + upperCased(c.in.NomeGM);
@@ -128,7 +148,7 @@ void appendHeader(QStringList& out, const Context& c)
         TeamSections::appendDefinitions(out, c.spawn);
 }
 
-void appendMain(QStringList& out, const Context& c)
+void appendMain(ScriptSink& out, const Context& c)
 {
     out << QString();
     out << u"main()"_s;
@@ -137,15 +157,15 @@ void appendMain(QStringList& out, const Context& c)
     out << u"}"_s;
 }
 
-void appendOnGameModeInit(QStringList& out, const Context& c)
+void appendOnGameModeInit(ScriptSink& out, const Context& c)
 {
     appendCallback(out, u"public OnGameModeInit()"_s, [&] {
         out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(c.in.NomeGM) + u"\");"_s;
         out << (c.in.Show_Radar ? c.targetLines.markersShown : c.targetLines.markersHidden);
         out << (c.in.Show_Name ? c.targetLines.nameTagsShown : c.targetLines.nameTagsHidden);
         if (c.in.mode == GameMode::Deathmatch) {
-            appendIndented(out, classLinesFor(c.in.target, c.spawn.Classi_List),
-                           c.spawn.Classi_Count);
+            appendIndented(out, c.spawn.Classi_List, c.spawn.Classi_Count,
+                           [&](const QString& line) { return classLineFor(c.in.target, line); });
         }
         if (c.teams)
             TeamSections::appendClassLines(out, c.spawn, c.in.target);
@@ -154,7 +174,7 @@ void appendOnGameModeInit(QStringList& out, const Context& c)
     });
 }
 
-void appendOnPlayerConnect(QStringList& out, const Context& c)
+void appendOnPlayerConnect(ScriptSink& out, const Context& c)
 {
     const ScriptInput& in = c.in;
     appendCallback(out, u"public OnPlayerConnect(playerid)"_s, [&] {
@@ -172,7 +192,7 @@ void appendOnPlayerConnect(QStringList& out, const Context& c)
     });
 }
 
-void appendOnPlayerRequestClass(QStringList& out, const Context& c)
+void appendOnPlayerRequestClass(ScriptSink& out, const Context& c)
 {
     const ScriptInput& in = c.in;
     appendCallback(out, u"public OnPlayerRequestClass(playerid, classid)"_s, [&] {
@@ -190,7 +210,7 @@ void appendOnPlayerRequestClass(QStringList& out, const Context& c)
     });
 }
 
-void appendOnPlayerSpawn(QStringList& out, const Context& c)
+void appendOnPlayerSpawn(ScriptSink& out, const Context& c)
 {
     appendCallback(out, u"public OnPlayerSpawn(playerid)"_s, [&] {
         out << u"    SetPlayerInterior(playerid,0);"_s;
@@ -199,7 +219,7 @@ void appendOnPlayerSpawn(QStringList& out, const Context& c)
     });
 }
 
-void appendOnPlayerDeath(QStringList& out, const Context& c)
+void appendOnPlayerDeath(ScriptSink& out, const Context& c)
 {
     const ScriptInput& in = c.in;
     appendCallback(out, c.targetLines.deathHeading, [&] {
@@ -221,10 +241,9 @@ void appendOnPlayerDeath(QStringList& out, const Context& c)
 
 } // namespace
 
-QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
+void writeScript(const ScriptInput& in, const SpawnData& spawn, ScriptSink& out)
 {
     const Context c{in, spawn, targetLines(in.target), isTeamMatch(in) && spawn.teamsComplete()};
-    QStringList out;
     appendHeader(out, c);
     appendMain(out, c);
     appendOnGameModeInit(out, c);
@@ -232,5 +251,11 @@ QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
     appendOnPlayerRequestClass(out, c);
     appendOnPlayerSpawn(out, c);
     appendOnPlayerDeath(out, c);
-    return out;
+}
+
+QStringList buildScript(const ScriptInput& input, const SpawnData& spawn)
+{
+    ScriptLineList list;
+    writeScript(input, spawn, list);
+    return list.lines;
 }

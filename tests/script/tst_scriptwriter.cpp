@@ -341,7 +341,7 @@ void TestScriptWriter::goldenScripts()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString written = dir.filePath(fixture);
-    saveScript(written, buildScript(input, spawn));
+    saveScript(written, [&](ScriptSink& out) { writeScript(input, spawn, out); });
 
     const QString expected = fixturePath(fixture);
     if (readAll(written) != readAll(expected)) {
