@@ -149,29 +149,14 @@ void BM_PlainQFileWriteSynced(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// The two halves of the library's share, to see which one dominates.
-void BM_BuildOnly(benchmark::State& state)
-{
-    const Workload& w = workload(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(buildScript(w.input, w.spawn));
-}
-
-void BM_EncodeOnly(benchmark::State& state)
-{
-    const Workload& w = workload(state.range(0));
-    const QStringList lines = buildScript(w.input, w.spawn);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodeScript(lines));
-}
-
+// The library's share without the disk: the lines alone, and the lines encoded.
 class NullSink final : public ScriptSink
 {
 public:
     void line(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
 };
 
-void BM_StreamBuildOnly(benchmark::State& state)
+void BM_BuildOnly(benchmark::State& state)
 {
     const Workload& w = workload(state.range(0));
     for (auto _ : state) {
@@ -180,11 +165,11 @@ void BM_StreamBuildOnly(benchmark::State& state)
     }
 }
 
-void BM_StreamEncodeOnly(benchmark::State& state)
+void BM_BuildAndEncode(benchmark::State& state)
 {
     const Workload& w = workload(state.range(0));
     for (auto _ : state) {
-        ScriptEncoder sink;
+        ScriptEncoder sink; // no device: the bytes are dropped
         writeScript(w.input, w.spawn, sink);
     }
 }
@@ -304,9 +289,7 @@ BENCHMARK(BM_PlainQFileWrite)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 BENCHMARK(BM_QSaveFileFloor)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainQFileWriteSynced)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StreamBuildOnly)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StreamEncodeOnly)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndEncode)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Checks)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

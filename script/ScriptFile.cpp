@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -57,19 +58,21 @@ QString codePageRefusal(const QString& characters)
 
 ScriptEncoder::ScriptEncoder(QIODevice* device)
     : m_encoder(scriptEncoder()), m_device(device), m_buffer(kChunkBytes, Qt::Uninitialized)
-{}
+{
+    // Encoded once: copying its bytes after each line spares the encoder a call per line.
+    m_lineEnd = m_encoder.encode(u"\r\n");
+}
 
 void ScriptEncoder::line(const QString& text)
 {
-    const qsizetype needed = m_encoder.requiredSpace(text.size() + 2);
+    const qsizetype needed = m_encoder.requiredSpace(text.size()) + m_lineEnd.size();
     if (m_used + needed > m_buffer.size()) {
         flush();
         if (needed > m_buffer.size()) // a line longer than the chunk, which no check let by
             m_buffer.resize(needed);
     }
-    char* const start = m_buffer.data() + m_used;
-    char* end = m_encoder.appendToBuffer(start, text);
-    end = m_encoder.appendToBuffer(end, u"\r\n");
+    char* end = m_encoder.appendToBuffer(m_buffer.data() + m_used, text);
+    end = std::copy(m_lineEnd.cbegin(), m_lineEnd.cend(), end);
     m_used = end - m_buffer.data();
     if (!m_encoder.isValid() || m_encoder.hasError()) {
         // Each line is judged on its own, so the state starts clean for the next one.

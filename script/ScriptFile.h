@@ -49,6 +49,7 @@ private:
 
     QStringEncoder m_encoder;
     QIODevice* m_device;
+    QByteArray m_lineEnd; // CR LF in the code page
     QByteArray m_buffer;
     qsizetype m_used = 0;
     bool m_writeFailed = false;
