@@ -3,8 +3,6 @@
 #include "FieldLabels.h"
 #include "PawnString.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,32 +86,38 @@ const Source* longestSourceIn(const QString& line, const QList<Source>& all)
     return longest;
 }
 
+QString warning(qsizetype lineNumber, qsizetype length, const QString& what)
+{
+    return u"Line %1 of the script would be %2 characters long, but the compiler reads "
+           "lines of at most %3 characters. Shorten %4."_s.arg(lineNumber)
+               .arg(length)
+               .arg(kLongestScriptLine)
+               .arg(what);
+}
+
 } // namespace
 
-std::optional<FailedCheck> firstOverlongLine(const QStringList& script, const ScriptInput& input,
-                                             const SpawnData& spawn)
-{
-    const auto tooLong = [](const QString& line) {
-        return line.size() > kLongestScriptLine;
-    };
-    const auto first = std::find_if(script.cbegin(), script.cend(), tooLong);
-    if (first == script.cend())
-        return std::nullopt;
+LineLengthCheck::LineLengthCheck(const ScriptInput& input, const SpawnData& spawn)
+    : m_input(input), m_spawn(spawn)
+{}
 
-    const auto warning = [&script](QStringList::const_iterator line, const QString& what) {
-        return u"Line %1 of the script would be %2 characters long, but the compiler reads "
-               "lines of at most %3 characters. Shorten %4."_s.arg(line - script.cbegin() + 1)
-                   .arg(line->size())
-                   .arg(kLongestScriptLine)
-                   .arg(what);
-    };
-    // The header holds the name in capitals, so the first long line that holds a typed text
-    // as it was typed names the culprit: the name's own lines come right after the header.
-    const QList<Source> all = sources(input, spawn);
-    for (auto line = first; line != script.cend();
-         line = std::find_if(line + 1, script.cend(), tooLong)) {
-        if (const Source* source = longestSourceIn(*line, all))
-            return FailedCheck{warning(line, source->what), source->field};
-    }
-    return FailedCheck{warning(first, u"the longest texts"_s), QString()};
+// The header holds the name in capitals, so the first long line that holds a typed text as
+// it was typed names the culprit: the name's own lines come right after the header.
+void LineLengthCheck::line(const QString& text)
+{
+    ++m_lineNumber;
+    if (m_blamed || text.size() <= kLongestScriptLine)
+        return;
+    if (!m_first)
+        m_first = FailedCheck{warning(m_lineNumber, text.size(), u"the longest texts"_s), {}};
+    // Gathered afresh for each long line until one is blamed: this runs only for a script
+    // that is refused anyway.
+    const QList<Source> all = sources(m_input, m_spawn);
+    if (const Source* source = longestSourceIn(text, all))
+        m_blamed = FailedCheck{warning(m_lineNumber, text.size(), source->what), source->field};
+}
+
+std::optional<FailedCheck> LineLengthCheck::result() const
+{
+    return m_blamed ? m_blamed : m_first;
 }

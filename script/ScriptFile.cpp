@@ -2,11 +2,11 @@
 
 #include "AppError.h"
 
+#include <algorithm>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
-#include <QStringEncoder>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -15,6 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// About what a disk takes in one write at full speed; small enough to stay in the cache.
+constexpr qsizetype kChunkBytes = 64 * 1024;
 
 QStringEncoder scriptEncoder()
 {
@@ -47,63 +50,93 @@ QString scriptCodePageName()
 #endif
 }
 
+QString codePageRefusal(const QString& characters)
+{
+    return u"The script is written in the code page %1, which cannot hold these characters: %2"_s
+        .arg(scriptCodePageName(), characters);
+}
+
+ScriptEncoder::ScriptEncoder(QIODevice* device)
+    : m_encoder(scriptEncoder()), m_device(device), m_buffer(kChunkBytes, Qt::Uninitialized)
+{
+    // Encoded once: copying its bytes after each line spares the encoder a call per line.
+    m_lineEnd = m_encoder.encode(u"\r\n");
+}
+
+void ScriptEncoder::line(const QString& text)
+{
+    const qsizetype needed = m_encoder.requiredSpace(text.size()) + m_lineEnd.size();
+    if (m_used + needed > m_buffer.size()) {
+        flush();
+        if (needed > m_buffer.size()) // a line longer than the chunk, which no check let by
+            m_buffer.resize(needed);
+    }
+    char* end = m_encoder.appendToBuffer(m_buffer.data() + m_used, text);
+    end = std::copy(m_lineEnd.cbegin(), m_lineEnd.cend(), end);
+    m_used = end - m_buffer.data();
+    if (!m_encoder.isValid() || m_encoder.hasError()) {
+        // Each line is judged on its own, so the state starts clean for the next one.
+        m_encoder.resetState();
+        noteUnencodable(text);
+    }
+}
+
+bool ScriptEncoder::finish()
+{
+    flush();
+    return !m_writeFailed;
+}
+
+void ScriptEncoder::flush()
+{
+    if (m_device && !m_writeFailed && m_used > 0)
+        m_writeFailed = m_device->write(m_buffer.constData(), m_used) != m_used;
+    m_used = 0;
+}
+
+// Slow path, only for a line that could not be encoded: each distinct character on its own.
+// A lone surrogate is named by its code ("U+D83D"), set off by blanks, so that the list never
+// pairs it with a neighbour into a character nobody typed.
+void ScriptEncoder::noteUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QStringView character = QStringView(text).sliced(i, pair ? 2 : 1);
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (!m_seen.contains(codePoint)) {
+            m_seen.insert(codePoint);
+            if (!scriptCodePageHolds(character)) {
+                const bool lone = !pair && text.at(i).isSurrogate();
+                if (!m_unencodable.isEmpty() && (lone || m_lastWasCode))
+                    m_unencodable += u' ';
+                m_unencodable +=
+                    lone ? u"U+%1"_s.arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper() : character;
+                m_lastWasCode = lone;
+            }
+        }
+        i += character.size();
+    }
+}
+
 QString unencodableCharacters(const QStringList& lines)
 {
-    // One encoder over all lines tells whether anything is wrong; the bytes are thrown away.
-    QStringEncoder encoder = scriptEncoder();
-    QByteArray scratch;
-    for (const QString& line : lines) {
-        scratch.resize(encoder.requiredSpace(line.size()));
-        encoder.appendToBuffer(scratch.data(), line);
-    }
-    if (encoder.isValid() && !encoder.hasError())
-        return {};
-
-    // Slow path, only when something is wrong: test each distinct character on its own.
-    // A lone surrogate is named by its code ("U+D83D"), set off by blanks, so that the list
-    // never pairs it with a neighbour into a character nobody typed.
-    QString found;
-    bool lastWasCode = false;
-    QSet<char32_t> seen;
-    for (const QString& line : lines) {
-        for (qsizetype i = 0; i < line.size();) {
-            const bool pair = line.at(i).isHighSurrogate() && i + 1 < line.size() &&
-                              line.at(i + 1).isLowSurrogate();
-            const QStringView character = QStringView(line).sliced(i, pair ? 2 : 1);
-            const char32_t codePoint =
-                pair ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1)) : line.at(i).unicode();
-            if (!seen.contains(codePoint)) {
-                seen.insert(codePoint);
-                if (!scriptCodePageHolds(character)) {
-                    const bool lone = !pair && line.at(i).isSurrogate();
-                    if (!found.isEmpty() && (lone || lastWasCode))
-                        found += u' ';
-                    found += lone ? u"U+%1"_s.arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper()
-                                  : character;
-                    lastWasCode = lone;
-                }
-            }
-            i += character.size();
-        }
-    }
-    return found;
+    ScriptEncoder encoder;
+    for (const QString& line : lines)
+        encoder << line;
+    return encoder.unencodable();
 }
 
 QByteArray encodeScript(const QStringList& lines)
 {
-    // Line by line into one buffer: the script's text form never exists as a whole in
-    // UTF-16, which for a large script would take twice the memory of the file itself.
-    QStringEncoder encoder = scriptEncoder();
-    qsizetype length = 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ScriptEncoder encoder(&buffer);
     for (const QString& line : lines)
-        length += line.size() + 2;
-    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
-    char* end = bytes.data();
-    for (const QString& line : lines) {
-        end = encoder.appendToBuffer(end, line);
-        end = encoder.appendToBuffer(end, u"\r\n");
-    }
-    bytes.truncate(end - bytes.data());
+        encoder << line;
+    encoder.finish();
     return bytes;
 }
 
@@ -114,16 +147,31 @@ QString targetFileName(const QString& confirmedName)
     return confirmedName + u".pwn"_s;
 }
 
-void saveScript(const QString& path, const QStringList& lines)
+void saveScript(const QString& path, const ScriptLines& writeLines)
 {
-    const QByteArray bytes = encodeScript(lines);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
         throw AppError(u"Cannot create file \"%1\". %2"_s.arg(fullPath, file.errorString()));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // Until commit() the old file stays as it is; leaving without it drops the new one.
+    ScriptEncoder encoder(&file);
+    writeLines(encoder);
+    const bool written = encoder.finish();
+    if (!encoder.unencodable().isEmpty()) {
+        file.cancelWriting();
+        throw AppError(codePageRefusal(encoder.unencodable()));
+    }
+    if (!written || !file.commit()) {
         file.cancelWriting();
         throw AppError(u"Stream write error"_s);
     }
+}
+
+void saveScript(const QString& path, const QStringList& lines)
+{
+    saveScript(path, [&lines](ScriptSink& out) {
+        for (const QString& line : lines)
+            out << line;
+    });
 }

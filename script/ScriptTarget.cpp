@@ -153,15 +153,6 @@ QString classLineFor(ScriptTarget target, const QString& line)
     return target == ScriptTarget::OpenMp ? withWeaponNames(line) : line;
 }
 
-QStringList classLinesFor(ScriptTarget target, const QStringList& lines)
-{
-    QStringList written;
-    written.reserve(lines.size());
-    for (const QString& line : lines)
-        written << classLineFor(target, line);
-    return written;
-}
-
 QString withWeaponNames(const QString& classLine)
 {
     for (const ClassCall& call : kClassCalls) {

@@ -26,7 +26,6 @@ const TargetLines& targetLines(ScriptTarget target);
 
 // A stored class line as the target's compiler takes it without a warning.
 QString classLineFor(ScriptTarget target, const QString& line);
-QStringList classLinesFor(ScriptTarget target, const QStringList& lines);
 
 // The class line with open.mp's weapon names in its three weapon arguments: "24" becomes
 // "WEAPON_DEAGLE", an id open.mp does not name becomes "WEAPON:<id>". Only a call of

@@ -40,12 +40,18 @@ bool isTeamMatch(const ScriptInput& input)
     return input.mode == GameMode::TeamMatch;
 }
 
-// The first `count` lines of `list`, each after four blanks.
-void appendIndented(QStringList& out, const QStringList& list, qint32 count)
+// The first `count` lines of `list`, each after four blanks, as `written` gives it.
+template <typename Written>
+void appendIndented(ScriptSink& out, const QStringList& list, qint32 count, Written written)
 {
     const qsizetype n = qMin<qsizetype>(qMax(count, 0), list.size());
     for (qsizetype i = 0; i < n; ++i)
-        out << u"    "_s + list.at(i);
+        out << u"    "_s + written(list.at(i));
+}
+
+void appendIndented(ScriptSink& out, const QStringList& list, qint32 count)
+{
+    appendIndented(out, list, count, [](const QString& line) -> const QString& { return line; });
 }
 
 std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -66,6 +72,23 @@ std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const Spa
     return std::nullopt;
 }
 
+// The checks' pass over the script: every line encoded exactly as the save encodes it (the
+// bytes dropped), and measured.
+class CheckingSink final : public ScriptSink
+{
+public:
+    CheckingSink(const ScriptInput& input, const SpawnData& spawn) : lengths(input, spawn) {}
+
+    void line(const QString& text) override
+    {
+        encoded.line(text);
+        lengths.line(text);
+    }
+
+    ScriptEncoder encoded;
+    LineLengthCheck lengths;
+};
+
 } // namespace
 
 std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -74,15 +97,12 @@ std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const Spawn
         return FailedCheck{*failed, QString()};
     if (auto failed = firstBadNumber(input))
         return failed;
-    const QStringList script = buildScript(input, spawn);
-    const QString unencodable = unencodableCharacters(script);
-    if (!unencodable.isEmpty()) {
-        return FailedCheck{
-            u"The script is written in the code page %1, which cannot hold these characters: %2"_s
-                .arg(scriptCodePageName(), unencodable),
-            QString()};
-    }
-    return firstOverlongLine(script, input, spawn);
+    CheckingSink checked(input, spawn);
+    writeScript(input, spawn, checked);
+    const QString unencodable = checked.encoded.unencodable();
+    if (!unencodable.isEmpty())
+        return FailedCheck{codePageRefusal(unencodable), QString()};
+    return checked.lengths.result();
 }
 
 std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -92,101 +112,150 @@ std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnDat
     return std::nullopt;
 }
 
-QStringList buildScript(const ScriptInput& in, const SpawnData& spawn)
-{
-    const bool teams = isTeamMatch(in) && spawn.teamsComplete();
-    const TargetLines& target = targetLines(in.target);
-    QStringList out;
+namespace {
 
+// What every part of the script is written from.
+struct Context
+{
+    const ScriptInput& in;
+    const SpawnData& spawn;
+    const TargetLines& targetLines;
+    bool teams; // the team-match sections are written
+};
+
+// One callback: a blank line that parts it from what stands above, its heading, and the
+// lines of `body` between the braces, closed by "return 1;".
+template <typename Body> void appendCallback(ScriptSink& out, const QString& heading, Body&& body)
+{
+    out << QString();
+    out << heading;
+    out << u"{"_s;
+    body();
+    out << u"    return 1;"_s;
+    out << u"}"_s;
+}
+
+void appendHeader(ScriptSink& out, const Context& c)
+{
     out << kRule;
-    out << u"// "_s + upperCased(in.NomeGM);
+    out << u"// "_s + upperCased(c.in.NomeGM);
     out << u"//"_s;
     out << u"// This gamemode is created by "_s + appTitle();
     out << kRule;
-    out << target.include;
+    out << c.targetLines.include;
     out << QString();
-    if (teams)
-        TeamSections::appendDefinitions(out, spawn);
+    if (c.teams)
+        TeamSections::appendDefinitions(out, c.spawn);
+}
+
+void appendMain(ScriptSink& out, const Context& c)
+{
     out << QString();
     out << u"main()"_s;
     out << u"{"_s;
-    out << u"    print(\"Loaded "_s + pawnStringLiteralBody(in.NomeGM) + u"\\n\");"_s;
+    out << u"    print(\"Loaded "_s + pawnStringLiteralBody(c.in.NomeGM) + u"\\n\");"_s;
     out << u"}"_s;
-    out << QString();
+}
 
-    out << u"public OnGameModeInit()"_s;
-    out << u"{"_s;
-    out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(in.NomeGM) + u"\");"_s;
-    out << (in.Show_Radar ? target.markersShown : target.markersHidden);
-    out << (in.Show_Name ? target.nameTagsShown : target.nameTagsHidden);
-    if (in.mode == GameMode::Deathmatch)
-        appendIndented(out, classLinesFor(in.target, spawn.Classi_List), spawn.Classi_Count);
-    if (teams)
-        TeamSections::appendClassLines(out, spawn, in.target);
-    appendIndented(out, spawn.Veicoli_List, spawn.Veicoli_Count);
-    appendIndented(out, spawn.Armi_List, spawn.Armi_Count);
-    out << u"    return 1;"_s;
-    out << u"}"_s;
-    out << QString();
+void appendOnGameModeInit(ScriptSink& out, const Context& c)
+{
+    appendCallback(out, u"public OnGameModeInit()"_s, [&] {
+        out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(c.in.NomeGM) + u"\");"_s;
+        out << (c.in.Show_Radar ? c.targetLines.markersShown : c.targetLines.markersHidden);
+        out << (c.in.Show_Name ? c.targetLines.nameTagsShown : c.targetLines.nameTagsHidden);
+        if (c.in.mode == GameMode::Deathmatch) {
+            appendIndented(out, c.spawn.Classi_List, c.spawn.Classi_Count,
+                           [&](const QString& line) { return classLineFor(c.in.target, line); });
+        }
+        if (c.teams)
+            TeamSections::appendClassLines(out, c.spawn, c.in.target);
+        appendIndented(out, c.spawn.Veicoli_List, c.spawn.Veicoli_Count);
+        appendIndented(out, c.spawn.Armi_List, c.spawn.Armi_Count);
+    });
+}
 
-    out << u"public OnPlayerConnect(playerid)"_s;
-    out << u"{"_s;
-    if (in.FC_Chat_Check) {
-        out << u"    SendClientMessage(playerid, "_s + TColorToHex(in.chatColor) + u", \""_s +
-                   pawnStringLiteralBody(in.FC_Chat) + u"\");"_s;
-    }
-    if (in.FC_Screen_Check) {
-        out << u"    GameTextForPlayer(playerid, \""_s + pawnStringLiteralBody(in.FC_Screen) +
-                   u"\", "_s + in.FC_Screen_Time + u"000, 3);"_s;
-    }
-    if (in.FC_Money_Check)
-        out << u"    GivePlayerMoney(playerid, "_s + in.FC_Money + u");"_s;
-    out << u"//Other stuff"_s;
-    out << u"    return 1;"_s;
-    out << u"}"_s;
-    out << QString();
+void appendOnPlayerConnect(ScriptSink& out, const Context& c)
+{
+    const ScriptInput& in = c.in;
+    appendCallback(out, u"public OnPlayerConnect(playerid)"_s, [&] {
+        if (in.FC_Chat_Check) {
+            out << u"    SendClientMessage(playerid, "_s + TColorToHex(in.chatColor) + u", \""_s +
+                       pawnStringLiteralBody(in.FC_Chat) + u"\");"_s;
+        }
+        if (in.FC_Screen_Check) {
+            out << u"    GameTextForPlayer(playerid, \""_s + pawnStringLiteralBody(in.FC_Screen) +
+                       u"\", "_s + in.FC_Screen_Time + u"000, 3);"_s;
+        }
+        if (in.FC_Money_Check)
+            out << u"    GivePlayerMoney(playerid, "_s + in.FC_Money + u");"_s;
+        out << u"//Other stuff"_s;
+    });
+}
 
-    out << u"public OnPlayerRequestClass(playerid, classid)"_s;
-    out << u"{"_s;
-    out << u"    SetPlayerCameraPos(playerid, %1, %2, %3);"_s.arg(in.Camera_X, in.Camera_Y,
-                                                                  in.Camera_Z);
-    out << u"    SetPlayerPos(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y, in.Player_Z);
-    out << u"    SetPlayerFacingAngle(playerid, "_s + in.Player_R + u");"_s;
-    out << u"    SetPlayerCameraLookAt(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y,
-                                                                     in.Player_Z);
-    if (in.Interior_ID_Check)
-        out << u"    SetPlayerInterior(playerid, "_s + in.Interior_ID + u");"_s;
-    if (teams)
-        TeamSections::appendClassChoice(out, spawn);
-    out << u"    return 1;"_s;
-    out << u"}"_s;
-    out << QString();
+void appendOnPlayerRequestClass(ScriptSink& out, const Context& c)
+{
+    const ScriptInput& in = c.in;
+    appendCallback(out, u"public OnPlayerRequestClass(playerid, classid)"_s, [&] {
+        out << u"    SetPlayerCameraPos(playerid, %1, %2, %3);"_s.arg(in.Camera_X, in.Camera_Y,
+                                                                      in.Camera_Z);
+        out << u"    SetPlayerPos(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y,
+                                                                in.Player_Z);
+        out << u"    SetPlayerFacingAngle(playerid, "_s + in.Player_R + u");"_s;
+        out << u"    SetPlayerCameraLookAt(playerid, %1, %2, %3);"_s.arg(in.Player_X, in.Player_Y,
+                                                                         in.Player_Z);
+        if (in.Interior_ID_Check)
+            out << u"    SetPlayerInterior(playerid, "_s + in.Interior_ID + u");"_s;
+        if (c.teams)
+            TeamSections::appendClassChoice(out, c.spawn);
+    });
+}
 
-    out << u"public OnPlayerSpawn(playerid)"_s;
-    out << u"{"_s;
-    out << u"    SetPlayerInterior(playerid,0);"_s;
-    if (teams)
-        TeamSections::appendColours(out, spawn);
-    out << u"    return 1;"_s;
-    out << u"}"_s;
-    out << QString();
+void appendOnPlayerSpawn(ScriptSink& out, const Context& c)
+{
+    appendCallback(out, u"public OnPlayerSpawn(playerid)"_s, [&] {
+        out << u"    SetPlayerInterior(playerid,0);"_s;
+        if (c.teams)
+            TeamSections::appendColours(out, c.spawn);
+    });
+}
 
-    out << target.deathHeading;
-    out << u"{"_s;
-    if (teams)
-        TeamSections::appendKillHead(out);
-    // In a team match the reward lines stand inside the team-kill head's inner block.
-    const QString rewardIndent = teams ? u"       "_s : u"    "_s;
-    if (in.Kill_Money_Check)
-        out << rewardIndent + u"GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
-    if (in.Kill_Score_Check) {
-        out << rewardIndent + u"SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s +
-                   in.Kill_Score + u");"_s;
-    }
-    if (teams)
-        TeamSections::appendKillBranch(out, in);
-    out << u"    SendDeathMessage(killerid, playerid, reason);"_s;
-    out << u"    return 1;"_s;
-    out << u"}"_s;
-    return out;
+void appendOnPlayerDeath(ScriptSink& out, const Context& c)
+{
+    const ScriptInput& in = c.in;
+    appendCallback(out, c.targetLines.deathHeading, [&] {
+        if (c.teams)
+            TeamSections::appendKillHead(out);
+        // In a team match the reward lines stand inside the team-kill head's inner block.
+        const QString rewardIndent = c.teams ? u"       "_s : u"    "_s;
+        if (in.Kill_Money_Check)
+            out << rewardIndent + u"GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
+        if (in.Kill_Score_Check) {
+            out << rewardIndent + u"SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s +
+                       in.Kill_Score + u");"_s;
+        }
+        if (c.teams)
+            TeamSections::appendKillBranch(out, in);
+        out << u"    SendDeathMessage(killerid, playerid, reason);"_s;
+    });
+}
+
+} // namespace
+
+void writeScript(const ScriptInput& in, const SpawnData& spawn, ScriptSink& out)
+{
+    const Context c{in, spawn, targetLines(in.target), isTeamMatch(in) && spawn.teamsComplete()};
+    appendHeader(out, c);
+    appendMain(out, c);
+    appendOnGameModeInit(out, c);
+    appendOnPlayerConnect(out, c);
+    appendOnPlayerRequestClass(out, c);
+    appendOnPlayerSpawn(out, c);
+    appendOnPlayerDeath(out, c);
+}
+
+QStringList buildScript(const ScriptInput& input, const SpawnData& spawn)
+{
+    ScriptLineList list;
+    writeScript(input, spawn, list);
+    return list.lines;
 }

@@ -2,6 +2,7 @@
 
 #include "FailedCheck.h"
 #include "ScriptInput.h"
+#include "ScriptSink.h"
 #include "SpawnData.h"
 
 #include <optional>
@@ -17,6 +18,10 @@ std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const Spawn
 // The warning of findFailedCheck().
 std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn);
 
-// The script's lines, top to bottom, without line ends. Pure: reads only its arguments.
-// Expects the checks to have passed.
+// Writes the script's lines into `out`, top to bottom, without line ends, one at a time.
+// Pure: reads only its arguments. Expects the checks to have passed.
+void writeScript(const ScriptInput& input, const SpawnData& spawn, ScriptSink& out);
+
+// The script's lines collected in a list, for the preview and for tests. Saving streams
+// the lines through writeScript() instead.
 QStringList buildScript(const ScriptInput& input, const SpawnData& spawn);

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 // SpawnData::teamsComplete() holds, so each team has its name, class lines and colour.
 namespace TeamSections {
 
-void appendDefinitions(QStringList& out, const SpawnData& spawn)
+void appendDefinitions(ScriptSink& out, const SpawnData& spawn)
 {
     for (qint32 n = 1; n <= spawn.Team_Count; ++n)
         out << u"#define TEAM_%1 %1"_s.arg(n);
@@ -17,7 +17,7 @@ void appendDefinitions(QStringList& out, const SpawnData& spawn)
     out << u"new gTeam[MAX_PLAYERS];"_s;
 }
 
-void appendClassLines(QStringList& out, const SpawnData& spawn, ScriptTarget target)
+void appendClassLines(ScriptSink& out, const SpawnData& spawn, ScriptTarget target)
 {
     for (qint32 team = 0; team < spawn.Team_Count; ++team) {
         for (const QString& line : spawn.Team_Spawns.at(team))
@@ -27,7 +27,7 @@ void appendClassLines(QStringList& out, const SpawnData& spawn, ScriptTarget tar
 
 // Class ids count on across teams in the order appendClassLines writes the lines, so the
 // class a player picks names the team it was written for.
-void appendClassChoice(QStringList& out, const SpawnData& spawn)
+void appendClassChoice(ScriptSink& out, const SpawnData& spawn)
 {
     qsizetype firstFreeId = 0;
     for (qint32 team = 0; team < spawn.Team_Count; ++team) {
@@ -45,7 +45,7 @@ void appendClassChoice(QStringList& out, const SpawnData& spawn)
     }
 }
 
-void appendColours(QStringList& out, const SpawnData& spawn)
+void appendColours(ScriptSink& out, const SpawnData& spawn)
 {
     for (qint32 team = 0; team < spawn.Team_Count; ++team) {
         const QString keyword = team == 0 ? u"if"_s : u"else if"_s;
@@ -56,14 +56,14 @@ void appendColours(QStringList& out, const SpawnData& spawn)
 }
 
 // The killer's reward lines that follow stand inside this branch: a kill of another team.
-void appendKillHead(QStringList& out)
+void appendKillHead(ScriptSink& out)
 {
     out << u"    if(killerid != INVALID_PLAYER_ID){"_s;
     out << u"       if(gTeam[killerid] != gTeam[playerid]){"_s;
 }
 
 // A kill within the killer's own team costs the killer money and score.
-void appendKillBranch(QStringList& out, const ScriptInput& input)
+void appendKillBranch(ScriptSink& out, const ScriptInput& input)
 {
     out << u"       }else{"_s;
     if (input.TKill_Money_Check)

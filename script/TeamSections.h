@@ -1,18 +1,17 @@
 #pragma once
 
 #include "ScriptInput.h"
+#include "ScriptSink.h"
 #include "ScriptTarget.h"
 #include "SpawnData.h"
 
-#include <QStringList>
-
-// The lines a team-match script adds at six places of the common layout. Each appends to
+// The lines a team-match script adds at six places of the common layout. Each writes into
 // `out`; the script writer calls them in the order the places appear in the script.
 namespace TeamSections {
-void appendDefinitions(QStringList& out, const SpawnData& spawn);
-void appendClassLines(QStringList& out, const SpawnData& spawn, ScriptTarget target);
-void appendClassChoice(QStringList& out, const SpawnData& spawn);
-void appendColours(QStringList& out, const SpawnData& spawn);
-void appendKillHead(QStringList& out);
-void appendKillBranch(QStringList& out, const ScriptInput& input);
+void appendDefinitions(ScriptSink& out, const SpawnData& spawn);
+void appendClassLines(ScriptSink& out, const SpawnData& spawn, ScriptTarget target);
+void appendClassChoice(ScriptSink& out, const SpawnData& spawn);
+void appendColours(ScriptSink& out, const SpawnData& spawn);
+void appendKillHead(ScriptSink& out);
+void appendKillBranch(ScriptSink& out, const ScriptInput& input);
 } // namespace TeamSections

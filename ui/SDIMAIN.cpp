@@ -325,7 +325,8 @@ void TMain_Form::adviseAndSave()
     if (!name)
         return; // cancelled: nothing is written
     // Read again: the script holds what the window shows once the name is confirmed.
-    saveScript(targetFileName(*name), buildScript(scriptInput(), m_spawn));
+    const ScriptInput input = scriptInput();
+    saveScript(targetFileName(*name), [&](ScriptSink& out) { writeScript(input, m_spawn, out); });
 }
 
 QString TMain_Form::scriptText() const

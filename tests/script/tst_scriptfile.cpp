@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void unencodableCharacters_data();
     void unencodableCharacters();
     void saveReplacesAWritableFileWhole();
+    void saveStreamsAScriptOfManyChunks();
+    void saveRefusesWhatTheCodePageCannotHold();
     void saveRefused_data();
     void saveRefused();
 #ifdef Q_OS_UNIX
@@ -183,6 +186,53 @@ void TestScriptFile::saveReplacesAWritableFileWhole()
     QCOMPARE(readAll(path), encodeScript(kScript));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"arena.pwn"_s});
+}
+
+// The save encodes in chunks of about 64 KiB: lines that straddle chunk boundaries and a line
+// longer than a chunk must come out as one encoding of the whole text would give them.
+void TestScriptFile::saveStreamsAScriptOfManyChunks()
+{
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << u"    AddStaticVehicle(%1, 1.0, 2.0, 3.0); // машина №%1"_s.arg(i);
+    lines.insert(2500, QString(70'000, u'ж'));
+    lines << QString();
+    QStringEncoder toCodePage("windows-1251");
+    const QByteArray expected = toCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s);
+    QVERIFY(expected.size() > 4 * 64 * 1024);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"big.pwn"_s);
+    saveScript(path, lines);
+
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(encodeScript(lines), expected);
+}
+
+// The save verifies each line as it encodes it: a character the code page cannot hold, even
+// late in the script, cancels the save and the old file stays.
+void TestScriptFile::saveRefusesWhatTheCodePageCannotHold()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"arena.pwn"_s);
+    writeFile(path, "old content");
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    QStringList lines(20'000, u"    AddPlayerClass(0,1.0,2.0,3.0,4.0,0,0,0,0,0,0);"_s);
+    lines[3] = u"    print(\"中\");"_s;
+    lines.last() = u"// 文 and 中 again"_s;
+
+    QString message;
+    try {
+        saveScript(path, lines);
+    } catch (const AppError& error) {
+        message = error.message();
+    }
+
+    QCOMPARE(message, u"The script is written in the code page windows-1251, which cannot hold "
+                      "these characters: 中文"_s);
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 void TestScriptFile::saveRefused_data()

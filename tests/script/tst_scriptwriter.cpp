@@ -1,3 +1,4 @@
+#include "Golden.h"
 #include "LineLimit.h"
 #include "PawnString.h"
 #include "ScriptFile.h"
@@ -5,7 +6,6 @@
 #include "ScriptWriter.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,20 +84,6 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-// Shows where a written script differs from the expected one.
-void printUnifiedDiff(const QString& expectedPath, const QString& actualPath)
-{
-    QProcess diff;
-    diff.start(u"diff"_s, {u"-u"_s, u"--text"_s, expectedPath, actualPath});
-    if (!diff.waitForFinished()) {
-        qWarning("diff did not run (%s)", qPrintable(diff.errorString()));
-        return;
-    }
-    QStringDecoder fromCodePage("windows-1251");
-    QString text = fromCodePage(diff.readAllStandardOutput());
-    qWarning().noquote() << text.replace(u'\r', u"\\r"_s);
-}
-
 // A fixture's lines, decoded from the script's code page.
 QStringList fixtureLines(const QString& name)
 {
@@ -105,13 +91,30 @@ QStringList fixtureLines(const QString& name)
     return QString(fromCodePage(readAll(fixturePath(name)))).split(u"\r\n"_s);
 }
 
-// The bytes of the script's second line, the header comment with the name, without its CR LF.
+// The number (from 1) of the first line of `script` that holds `text`; 0 when none does.
+qsizetype lineNumberOf(const QStringList& script, const QString& text)
+{
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        if (script.at(i).contains(text))
+            return i + 1;
+    }
+    return 0;
+}
+
+// The first line of `script` that begins with `start`; empty when none does.
+QString lineStartingWith(const QStringList& script, const QString& start)
+{
+    for (const QString& line : script) {
+        if (line.startsWith(start))
+            return line;
+    }
+    return QString();
+}
+
+// The bytes of the header comment with the name, without its CR LF.
 QByteArray headerNameLine(const QStringList& script)
 {
-    QByteArray bytes = encodeScript(script);
-    bytes.remove(0, bytes.indexOf("\r\n") + 2);
-    bytes.truncate(bytes.indexOf("\r\n"));
-    return bytes;
+    return encodeScript({lineStartingWith(script, u"// "_s)}).chopped(2);
 }
 
 // An input with its spawn data, from which each target gets a golden script.
@@ -341,13 +344,9 @@ void TestScriptWriter::goldenScripts()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString written = dir.filePath(fixture);
-    saveScript(written, buildScript(input, spawn));
+    saveScript(written, [&](ScriptSink& out) { writeScript(input, spawn, out); });
 
-    const QString expected = fixturePath(fixture);
-    if (readAll(written) != readAll(expected)) {
-        printUnifiedDiff(expected, written);
-        QFAIL(qPrintable(u"The written script differs from %1"_s.arg(expected)));
-    }
+    COMPARE_GOLDEN(readAll(written), fixturePath(fixture));
 }
 
 void TestScriptWriter::openMpScriptDiffersFromItsTwinOnlyInTargetLines_data()
@@ -839,9 +838,12 @@ void TestScriptWriter::overlongLines_data()
     QTest::addColumn<QString>("field");   // empty: the check passes
     QTest::addColumn<QString>("message"); // empty: the check passes
 
-    const auto message = [](int line, qsizetype length, const QString& what) {
+    // The warning for the first line of the script of `in` and `spawn` that holds `text`.
+    const auto message = [](const ScriptInput& in, const SpawnData& spawn, const QString& text,
+                            qsizetype length, const QString& what) {
         return u"Line %1 of the script would be %2 characters long, but the compiler reads lines "
-               "of at most 4092 characters. Shorten %3."_s.arg(line)
+               "of at most 4092 characters. Shorten %3."_s
+                   .arg(lineNumberOf(buildScript(in, spawn), text))
                    .arg(length)
                    .arg(what);
     };
@@ -853,48 +855,57 @@ void TestScriptWriter::overlongLines_data()
         QTest::newRow("longest name") << in << classes << QString() << QString();
         const ScriptInput longer = positioned(QString(4069, u'n'));
         QTest::newRow("name one longer")
-            << longer << classes << u"NomeGM"_s << message(16, 4093, u"\"Название\""_s);
+            << longer << classes << u"NomeGM"_s
+            << message(longer, classes, u"SetGameModeText("_s, 4093, u"\"Название\""_s);
         // Each quote doubles in the literal, so the header line stays short enough.
         const ScriptInput quotes = positioned(QString(2040, u'"'));
         QTest::newRow("escaped quotes count twice")
-            << quotes << classes << u"NomeGM"_s << message(11, 4103, u"\"Название\""_s);
+            << quotes << classes << u"NomeGM"_s
+            << message(quotes, classes, u"print("_s, 4103, u"\"Название\""_s);
     }
     {
         ScriptInput in = dm;
         in.FC_Chat_Check = true;
         in.FC_Chat = QString(4060, u'c');
         QTest::newRow("chat message")
-            << in << classes << u"FC_Chat"_s << message(25, 4060 + 48, u"\"Сообщение в чате\""_s);
+            << in << classes << u"FC_Chat"_s
+            << message(in, classes, u"SendClientMessage("_s, 4060 + 48, u"\"Сообщение в чате\""_s);
     }
     {
         ScriptInput in = dm;
         in.Camera_Y = QString(4090, u'1');
         QTest::newRow("a coordinate of many digits")
-            << in << classes << u"Camera_Y"_s << message(31, 4090 + 45, u"\"Камера Y\""_s);
+            << in << classes << u"Camera_Y"_s
+            << message(in, classes, u"SetPlayerCameraPos("_s, 4090 + 45, u"\"Камера Y\""_s);
     }
     {
         const QString longLine =
             u"AddPlayerClass(0,0.0,0.0,3.0,0.0,0,0,0,0,0,0); //"_s + QString(4050, u'x');
-        QTest::newRow("a class line")
-            << dm << withClasses({kClassLine, longLine}) << u"Classi_Button"_s
-            << message(20, longLine.size() + 4, u"the class lines (\"Игроки\")"_s);
+        const SpawnData longClass = withClasses({kClassLine, longLine});
+        QTest::newRow("a class line") << dm << longClass << u"Classi_Button"_s
+                                      << message(dm, longClass, longLine, longLine.size() + 4,
+                                                 u"the class lines (\"Игроки\")"_s);
         SpawnData vehicles = classes;
         vehicles.Veicoli_List = {longLine.sliced(0, 4088)};
         vehicles.Veicoli_Count = 1;
         QTest::newRow("a vehicle line of the longest length")
             << dm << vehicles << QString() << QString();
         vehicles.Veicoli_List = {longLine};
-        QTest::newRow("a vehicle line")
-            << dm << vehicles << u"Veicoli_Button"_s
-            << message(20, longLine.size() + 4, u"the vehicle lines (\"Тачки\")"_s);
+        QTest::newRow("a vehicle line") << dm << vehicles << u"Veicoli_Button"_s
+                                        << message(dm, vehicles, longLine, longLine.size() + 4,
+                                                   u"the vehicle lines (\"Тачки\")"_s);
+        const SpawnData longTeamClass =
+            withTeams({u"A"_s, u"B"_s}, {{kClassLine}, {longLine}}, {0, 0});
         QTest::newRow("a team's class line")
-            << teamMatch(dm) << withTeams({u"A"_s, u"B"_s}, {{kClassLine}, {longLine}}, {0, 0})
-            << u"Classi_Button"_s
-            << message(24, longLine.size() + 4, u"the class lines of team 2"_s);
+            << teamMatch(dm) << longTeamClass << u"Classi_Button"_s
+            << message(teamMatch(dm), longTeamClass, longLine, longLine.size() + 4,
+                       u"the class lines of team 2"_s);
+        const QString longName(4070, u't');
+        const SpawnData longTeamName =
+            withTeams({u"A"_s, longName}, {{kClassLine}, {kClassLine}}, {0, 0});
         QTest::newRow("a team name")
-            << teamMatch(dm)
-            << withTeams({u"A"_s, QString(4070, u't')}, {{kClassLine}, {kClassLine}}, {0, 0})
-            << u"Classi_Button"_s << message(45, 4070 + 48, u"the name of team 2"_s);
+            << teamMatch(dm) << longTeamName << u"Classi_Button"_s
+            << message(teamMatch(dm), longTeamName, longName, 4070 + 48, u"the name of team 2"_s);
     }
 }
 
@@ -948,8 +959,10 @@ void TestScriptWriter::headerNameInCapitals()
 
     QCOMPARE(headerNameLine(script), line);
     const QString literal = pawnStringLiteralBody(name);
-    QCOMPARE(script.at(10), u"    print(\"Loaded %1\\n\");"_s.arg(literal));
-    QCOMPARE(script.at(15), u"    SetGameModeText(\"%1\");"_s.arg(literal));
+    QCOMPARE(lineStartingWith(script, u"    print("_s),
+             u"    print(\"Loaded %1\\n\");"_s.arg(literal));
+    QCOMPARE(lineStartingWith(script, u"    SetGameModeText("_s),
+             u"    SetGameModeText(\"%1\");"_s.arg(literal));
 }
 
 // The number check refuses these fields; the writer itself still writes every checked line.
@@ -1005,7 +1018,7 @@ void TestScriptWriter::resetLeavesStaleEntriesThatNoScriptWrites()
     spawn.Classi_List = {kClassLine};
     spawn.Classi_Count = 1;
     const QStringList script = buildScript(positioned(u"After New"_s), spawn);
-    QCOMPARE(script.size(), 48);
+    QCOMPARE(script, buildScript(positioned(u"After New"_s), withClasses({kClassLine})));
     for (const QString& line : script)
         QVERIFY2(!line.contains(u"AddStatic"_s), qPrintable(line));
 }

@@ -3,6 +3,7 @@
 // compared byte for byte with a script written out by hand.
 
 #include "ColorPanel.h"
+#include "Golden.h"
 #include "MainWindowTesting.h"
 
 #include <QAbstractItemView>
@@ -136,17 +137,6 @@ private Q_SLOTS:
     void emptyTeamCountShowsErrorBox();
 };
 
-// Compares a written script with its fixture line by line first, so that a difference
-// names the line, then byte for byte.
-#define COMPARE_SCRIPT(written, expected)                                                          \
-    do {                                                                                           \
-        const QByteArray actualBytes = (written);                                                  \
-        const QByteArray expectedBytes = (expected);                                               \
-        QVERIFY(!expectedBytes.isEmpty());                                                         \
-        QCOMPARE(actualBytes.split('\n'), expectedBytes.split('\n'));                              \
-        QCOMPARE(actualBytes, expectedBytes);                                                      \
-    } while (false)
-
 void TestEndToEnd::deathmatchScript()
 {
     QTemporaryDir dir;
@@ -222,7 +212,7 @@ void TestEndToEnd::deathmatchScript()
 
     const QString name = dir.filePath(u"desert"_s);
     QVERIFY(main.generate(name));
-    COMPARE_SCRIPT(readAll(name + u".pwn"_s), readAll(fixture(u"deathmatch.pwn"_s)));
+    COMPARE_GOLDEN(readAll(name + u".pwn"_s), fixture(u"deathmatch.pwn"_s));
 }
 
 void TestEndToEnd::teamMatchScript()
@@ -300,7 +290,7 @@ void TestEndToEnd::teamMatchScript()
 
     const QString name = dir.filePath(u"teamwar"_s);
     QVERIFY(main.generate(name));
-    COMPARE_SCRIPT(readAll(name + u".pwn"_s), readAll(fixture(u"teammatch.pwn"_s)));
+    COMPARE_GOLDEN(readAll(name + u".pwn"_s), fixture(u"teammatch.pwn"_s));
 }
 
 void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
