@@ -103,32 +103,30 @@ void BM_LibraryWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-void BM_PlainQFileWrite(benchmark::State& state)
+// Writing the finished bytes of the script with `write`, one of the floors above.
+template <bool (*write)(const QString&, const QByteArray&)>
+void BM_FloorWrite(benchmark::State& state, const QString& name)
 {
     const Workload& w = workload(state.range(0));
     const QByteArray bytes = encodeScript(buildScript(w.input, w.spawn));
-    const QString path = outputPath(u"plain.pwn"_s);
+    const QString path = outputPath(name);
     for (auto _ : state) {
-        if (!plainWrite(path, bytes)) {
-            state.SkipWithError("plain write failed");
+        if (!write(path, bytes)) {
+            state.SkipWithError("write failed");
             break;
         }
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+void BM_PlainQFileWrite(benchmark::State& state)
+{
+    BM_FloorWrite<plainWrite>(state, u"plain.pwn"_s);
+}
+
 void BM_QSaveFileFloor(benchmark::State& state)
 {
-    const Workload& w = workload(state.range(0));
-    const QByteArray bytes = encodeScript(buildScript(w.input, w.spawn));
-    const QString path = outputPath(u"floor.pwn"_s);
-    for (auto _ : state) {
-        if (!saveFileFloor(path, bytes)) {
-            state.SkipWithError("QSaveFile write failed");
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    BM_FloorWrite<saveFileFloor>(state, u"floor.pwn"_s);
 }
 
 // QSaveFile flushes the new file to disk before it takes the old one's place; this is the

@@ -55,6 +55,14 @@ bool isZeroTime(const QString& seconds)
     return true;
 }
 
+// Advice when the script adds more of something than the server takes; `text` gets the
+// count as %1 and the limit as %2.
+void adviseOnLimit(QStringList& advice, qsizetype count, qsizetype limit, const QString& text)
+{
+    if (count > limit)
+        advice << text.arg(count).arg(limit);
+}
+
 } // namespace
 
 QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
@@ -80,25 +88,17 @@ QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
     }
 
     const QStringList classes = writtenClassLines(in, spawn);
-    if (classes.size() > ScriptLimits::PlayerClasses) {
-        advice << u"The script adds %1 player classes: the server ignores the classes beyond "
-                  u"%2."_s.arg(classes.size())
-                      .arg(ScriptLimits::PlayerClasses);
-    }
+    adviseOnLimit(advice, classes.size(), ScriptLimits::PlayerClasses,
+                  u"The script adds %1 player classes: the server ignores the classes beyond "
+                  u"%2."_s);
     const QStringList vehicles =
         spawn.Veicoli_List.first(writtenLines(spawn.Veicoli_List, spawn.Veicoli_Count));
-    if (vehicles.size() > ScriptLimits::Vehicles) {
-        advice << u"The script adds %1 vehicles: the server holds no more than %2."_s
-                      .arg(vehicles.size())
-                      .arg(ScriptLimits::Vehicles);
-    }
+    adviseOnLimit(advice, vehicles.size(), ScriptLimits::Vehicles,
+                  u"The script adds %1 vehicles: the server holds no more than %2."_s);
     const QStringList pickups =
         spawn.Armi_List.first(writtenLines(spawn.Armi_List, spawn.Armi_Count));
-    if (pickups.size() > ScriptLimits::Pickups) {
-        advice << u"The script adds %1 pickups: the server holds no more than %2."_s
-                      .arg(pickups.size())
-                      .arg(ScriptLimits::Pickups);
-    }
+    adviseOnLimit(advice, pickups.size(), ScriptLimits::Pickups,
+                  u"The script adds %1 pickups: the server holds no more than %2."_s);
 
     if (const auto line = firstContinuedLine({classes, vehicles, pickups})) {
         advice << u"A pasted line ends in a backslash: the compiler joins it with the line "
