@@ -36,8 +36,9 @@ QString quoted(const QString& text)
 FailedCheck badCoordinate(const QString& field, const QString& text)
 {
     return {u"The coordinate %1 must be a number such as -1958.33 or 20: an optional minus, "
-            "digits, and optionally a point followed by digits. It holds %2."_s.arg(
-                quoted(fieldLabel(field)), quoted(text)),
+            "digits (at most %2 before the point), and optionally a point followed by digits. "
+            "It holds %3."_s.arg(quoted(fieldLabel(field)), QString::number(kLargestCell),
+                                 quoted(text)),
             field};
 }
 
@@ -64,7 +65,8 @@ bool isPawnCoordinate(QStringView text)
     if (text.startsWith(u'-'))
         text = text.sliced(1);
     const qsizetype whole = leadingDigits(text);
-    if (whole == 0)
+    // A whole part beyond the cell wraps silently where the compiler reads it as a whole number.
+    if (whole == 0 || !isWholeNumberUpTo(text.first(whole), kLargestCell))
         return false;
     text = text.sliced(whole);
     if (text.isEmpty())

@@ -10,6 +10,7 @@
 // script.
 
 // An optional minus, digits, and optionally a point followed by digits: "-1958.33", "20".
+// The digits before the point make at most 2147483647, the largest whole number a cell holds.
 bool isPawnCoordinate(QStringView text);
 
 // Digits only, at least one, with a value of at most `maximum`.

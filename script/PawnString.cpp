@@ -6,8 +6,11 @@ QString pawnStringLiteralBody(QStringView text)
 {
     QString body;
     body.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'"') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\' && i == text.size() - 1) {
+            body += u"\\x5C;"_s;
+        } else if (c == u'\\' || c == u'"') {
             body += u'\\';
             body += c;
         } else if (c.unicode() < 0x20) {

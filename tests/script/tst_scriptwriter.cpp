@@ -218,6 +218,21 @@ GoldenCase quotedTextsWithBothKillBoxes()
     return {in, withClasses({kClassLine})};
 }
 
+// A text ending in a backslash after a longer line with a comment opener: the compiler
+// reads past a closing quote that follows an escaped backslash.
+GoldenCase trailingBackslashAfterCommentOpener()
+{
+    ScriptInput in = positioned(u"Arena"_s, {u"2495.0"_s, u"-1680.0"_s, u"20.0"_s},
+                                {u"2495.3547"_s, u"-1688.2319"_s, u"13.6774"_s, u"351.1646"_s});
+    in.FC_Chat_Check = true;
+    in.FC_Chat = u"Welcome to the arena! Read the rules with /rules, and /* never mind this"_s;
+    in.chatColor = 0x00FFFF;
+    in.FC_Screen_Check = true;
+    in.FC_Screen = u"C:\\"_s;
+    in.FC_Screen_Time = u"5"_s;
+    return {in, withClasses({kClassLine})};
+}
+
 GoldenCase forOpenMp(GoldenCase golden)
 {
     golden.input.target = ScriptTarget::OpenMp;
@@ -275,6 +290,8 @@ void TestScriptWriter::goldenScripts_data()
                  deathmatchWithEveryOption());
     addGoldenRow("deathmatch, quoted texts, both kill boxes", u"dm_quoted_kill_rewards.pwn"_s,
                  quotedTextsWithBothKillBoxes());
+    addGoldenRow("deathmatch, text ending in a backslash", u"dm_trailing_backslash.pwn"_s,
+                 trailingBackslashAfterCommentOpener());
     addGoldenRow("two teams, every kill box", u"tm_two_teams.pwn"_s, twoTeamsWithEveryKillBox());
     addGoldenRow("open.mp: smallest deathmatch", u"omp_dm_smallest.pwn"_s,
                  forOpenMp(smallestDeathmatch()));
@@ -559,7 +576,8 @@ void TestScriptWriter::checks_data()
         QTest::newRow("blank coordinates pass check 4, not the number check")
             << blanks << classes
             << u"The coordinate \"Камера X\" must be a number such as -1958.33 or 20: an optional "
-               "minus, digits, and optionally a point followed by digits. It holds \" \"."_s;
+               "minus, digits (at most 2147483647 before the point), and optionally a point "
+               "followed by digits. It holds \" \"."_s;
     }
     {
         ScriptInput in = dm;
@@ -646,9 +664,15 @@ void TestScriptWriter::literalsAreEscaped_data()
                            << u"    print(\"Loaded Clan \\\"LS\\\" DM\\n\");"_s;
     QTest::newRow("backslash") << LiteralPlace::NameInGameModeText << u"Quick \"DM\" C:\\arena"_s
                                << u"    SetGameModeText(\"Quick \\\"DM\\\" C:\\\\arena\");"_s;
+    // A closing quote after an escaped backslash would make the compiler read on past the line.
     QTest::newRow("trailing backslash") << LiteralPlace::Chat << u"Red \\ Blue \\"_s
                                         << u"    SendClientMessage(playerid, 0x000000AA, "
-                                           "\"Red \\\\ Blue \\\\\");"_s;
+                                           "\"Red \\\\ Blue \\x5C;\");"_s;
+    QTest::newRow("team name ending in a backslash")
+        << LiteralPlace::TeamName << u"A\\"_s
+        << u"      GameTextForPlayer(playerid, \"A\\x5C;\", 1000, 3);}"_s;
+    QTest::newRow("name ending in a backslash")
+        << name << u"C:\\"_s << u"    print(\"Loaded C:\\x5C;\\n\");"_s;
     QTest::newRow("quote and equals sign")
         << LiteralPlace::Screen << u"\"="_s
         << u"    GameTextForPlayer(playerid, \"\\\"=\", 5000, 3);"_s;
@@ -715,8 +739,8 @@ void TestScriptWriter::numberCheck_data()
 
     const auto coordinateMessage = [](const QString& label, const QString& text) {
         return u"The coordinate \"%1\" must be a number such as -1958.33 or 20: an optional "
-               "minus, digits, and optionally a point followed by digits. It holds \"%2\"."_s.arg(
-                   label, text);
+               "minus, digits (at most 2147483647 before the point), and optionally a point "
+               "followed by digits. It holds \"%2\"."_s.arg(label, text);
     };
     const auto wholeMessage = [](const QString& label, const QString& text) {
         return u"\"%1\" must be a whole number from 0 to 2147483647, digits only. It holds "
@@ -728,16 +752,32 @@ void TestScriptWriter::numberCheck_data()
     };
 
     // Coordinates: valid shapes pass, every other shape names its field.
-    for (const QString& good :
-         {u"-1958.33"_s, u"20"_s, u"0.5"_s, u"0"_s, u"-0.0"_s, u"0001958.330000"_s}) {
+    for (const QString& good : {u"-1958.33"_s, u"20"_s, u"0.5"_s, u"0"_s, u"-0.0"_s,
+                                u"0001958.330000"_s, u"2147483647"_s, u"-2147483647.999"_s}) {
         ScriptInput in = positioned(u"Arena"_s);
         in.Camera_Y = good;
         QTest::addRow("coordinate %s", qPrintable(good)) << in << QString() << QString();
     }
-    for (const QString& bad :
-         {u".5"_s, u"15."_s, u"-"_s, u"5-"_s, u"1.2.3"_s, u"1958,33"_s, u"1 5"_s, u" 5"_s,
-          u"X: 1958.33"_s, u"0-2"_s, u"0x7A6"_s, u"Float:1"_s, u"--3"_s, u"+5"_s, u"1e5"_s,
-          u"١٢"_s /* Arabic-Indic digits */, u"5\n"_s}) {
+    for (const QString& bad : {u".5"_s,
+                               u"15."_s,
+                               u"-"_s,
+                               u"5-"_s,
+                               u"1.2.3"_s,
+                               u"1958,33"_s,
+                               u"1 5"_s,
+                               u" 5"_s,
+                               u"X: 1958.33"_s,
+                               u"0-2"_s,
+                               u"0x7A6"_s,
+                               u"Float:1"_s,
+                               u"--3"_s,
+                               u"+5"_s,
+                               u"1e5"_s,
+                               u"١٢"_s /* Arabic-Indic digits */,
+                               u"5\n"_s,
+                               u"2147483648"_s,
+                               u"-3000000000.5"_s,
+                               u"12345678901234567890"_s}) {
         ScriptInput in = positioned(u"Arena"_s);
         in.Player_R = bad;
         QTest::addRow("coordinate %s", qPrintable(QString(bad).replace(u'\n', u"\\n"_s)))
@@ -873,7 +913,7 @@ void TestScriptWriter::overlongLines_data()
     }
     {
         ScriptInput in = dm;
-        in.Camera_Y = QString(4090, u'1');
+        in.Camera_Y = u"1."_s + QString(4088, u'1');
         QTest::newRow("a coordinate of many digits")
             << in << classes << u"Camera_Y"_s
             << message(in, classes, u"SetPlayerCameraPos("_s, 4090 + 45, u"\"Камера Y\""_s);

@@ -334,8 +334,8 @@ private Q_SLOTS:
 
         const auto coordinate = [](const QString& label, const QString& text) {
             return u"The coordinate \"%1\" must be a number such as -1958.33 or 20: an "
-                   "optional minus, digits, and optionally a point followed by digits. It holds "
-                   "\"%2\"."_s.arg(label, text);
+                   "optional minus, digits (at most 2147483647 before the point), and optionally "
+                   "a point followed by digits. It holds \"%2\"."_s.arg(label, text);
         };
         QTest::newRow("coordinate with a comma, pasted")
             << QString() << u"Camera_X"_s << u"1958,33"_s << true
