@@ -75,6 +75,17 @@ QString adviceQuestion(const QStringList& advice)
     return text + u"\n\nSave the script anyway?"_s;
 }
 
+// The Russian captions are wider than the Latin ones the layout was drawn for; a narrow face
+// keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
+QFont windowFont()
+{
+    QFont font = designedFont(u"System"_s, 13);
+    QStringList families = font.families();
+    families.insert(1, u"Liberation Sans Narrow"_s);
+    font.setFamilies(families);
+    return font;
+}
+
 // Labels grow and shrink with their text, whatever face stands in for the designed one.
 void fitToText(QLabel* label)
 {
@@ -87,6 +98,9 @@ TMain_Form::TMain_Form(QWidget* parent)
     : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>())
 {
     setObjectName(u"Main_Form"_s);
+    // Set before the controls exist, so that they are made with it rather than each
+    // measured and laid out again when it changes.
+    setFont(windowFont());
     ui->setupUi(this);
     setUpWindow();
     setUpMenu();
@@ -136,16 +150,9 @@ void TMain_Form::setUpWindow()
 {
     setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
     setWindowIcon(appIcon());
-    // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow
-    // face keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
-    QFont font = designedFont(u"System"_s, 13);
-    QStringList families = font.families();
-    families.insert(1, u"Liberation Sans Narrow"_s);
-    font.setFamilies(families);
-    setFont(font);
     // Drop-down menus are windows of their own and do not inherit the window's font.
     for (QMenu* menu : {ui->File1, ui->Server1, ui->Help1})
-        menu->setFont(font);
+        menu->setFont(font());
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
 
