@@ -32,3 +32,8 @@ QString fieldLabel(const QString& field)
     };
     return labels.value(field, field);
 }
+
+QString quoted(const QString& text)
+{
+    return u"\""_s + text + u"\""_s;
+}

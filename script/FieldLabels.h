@@ -6,3 +6,6 @@
 // tell the user where to look: "Camera_X" is "Камера X", "FC_Money" is "Дать денег игроку".
 // An unknown name comes back as it is.
 QString fieldLabel(const QString& field);
+
+// `text` in double quotes, as the warnings cite labels and what a field holds.
+QString quoted(const QString& text);

@@ -15,11 +15,6 @@ struct Source
     QString field; // the control to go to
 };
 
-QString quoted(const QString& text)
-{
-    return u"\""_s + text + u"\""_s;
-}
-
 Source typedField(const QString& field, const QString& text)
 {
     return {text, quoted(fieldLabel(field)), field};

@@ -28,11 +28,6 @@ qsizetype leadingDigits(QStringView text)
     return n;
 }
 
-QString quoted(const QString& text)
-{
-    return u"\""_s + text + u"\""_s;
-}
-
 FailedCheck badCoordinate(const QString& field, const QString& text)
 {
     return {u"The coordinate %1 must be a number such as -1958.33 or 20: an optional minus, "

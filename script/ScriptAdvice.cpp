@@ -6,17 +6,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The number of stored lines the script writer writes from a list and its count.
-qsizetype writtenLines(const QStringList& list, qint32 count)
+// The stored lines of `list` that the script holds.
+QStringList writtenLines(const QStringList& list, qint32 count)
 {
-    return qMin<qsizetype>(qMax(count, 0), list.size());
+    return list.first(writtenLineCount(list, count));
 }
 
 // The class lines the script holds: the deathmatch list, or every team's lines.
 QStringList writtenClassLines(const ScriptInput& input, const SpawnData& spawn)
 {
     if (input.mode == GameMode::Deathmatch)
-        return spawn.Classi_List.first(writtenLines(spawn.Classi_List, spawn.Classi_Count));
+        return writtenLines(spawn.Classi_List, spawn.Classi_Count);
     QStringList lines;
     if (spawn.teamsComplete()) {
         for (qint32 team = 0; team < spawn.Team_Count; ++team)
@@ -91,12 +91,10 @@ QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
     adviseOnLimit(advice, classes.size(), ScriptLimits::PlayerClasses,
                   u"The script adds %1 player classes: the server ignores the classes beyond "
                   u"%2."_s);
-    const QStringList vehicles =
-        spawn.Veicoli_List.first(writtenLines(spawn.Veicoli_List, spawn.Veicoli_Count));
+    const QStringList vehicles = writtenLines(spawn.Veicoli_List, spawn.Veicoli_Count);
     adviseOnLimit(advice, vehicles.size(), ScriptLimits::Vehicles,
                   u"The script adds %1 vehicles: the server holds no more than %2."_s);
-    const QStringList pickups =
-        spawn.Armi_List.first(writtenLines(spawn.Armi_List, spawn.Armi_Count));
+    const QStringList pickups = writtenLines(spawn.Armi_List, spawn.Armi_Count);
     adviseOnLimit(advice, pickups.size(), ScriptLimits::Pickups,
                   u"The script adds %1 pickups: the server holds no more than %2."_s);
 

@@ -44,8 +44,8 @@ bool isTeamMatch(const ScriptInput& input)
 template <typename Written>
 void appendIndented(ScriptSink& out, const QStringList& list, qint32 count, Written written)
 {
-    const qsizetype n = qMin<qsizetype>(qMax(count, 0), list.size());
-    for (qsizetype i = 0; i < n; ++i)
+    // By index: a copy of the written part would cost memory for each of a large list's lines.
+    for (qsizetype i = 0, n = writtenLineCount(list, count); i < n; ++i)
         out << u"    "_s + written(list.at(i));
 }
 

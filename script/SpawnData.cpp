@@ -15,3 +15,8 @@ bool SpawnData::teamsComplete() const
     return Team_Count > 0 && Team_Names.size() >= Team_Count && Team_Spawns.size() >= Team_Count &&
            Team_Colors.size() >= Team_Count;
 }
+
+qsizetype writtenLineCount(const QStringList& list, qint32 count)
+{
+    return qMin<qsizetype>(qMax(count, 0), list.size());
+}

@@ -36,3 +36,7 @@ struct SpawnData
     // reads past the stored teams.
     bool teamsComplete() const;
 };
+
+// How many stored lines the script holds of `list` with its `count`: the first `count`, never
+// more than the list has. The writer and the advice both count by this.
+qsizetype writtenLineCount(const QStringList& list, qint32 count);

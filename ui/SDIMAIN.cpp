@@ -36,6 +36,8 @@ namespace {
 constexpr int kClientWidth = 453;
 constexpr int kClientHeight = 590;
 constexpr QPoint kDesignedPlace(177, 140);
+// The chat colour until the user chooses one, also while its dialog does not exist yet.
+constexpr Qt::GlobalColor kFirstChatColor = Qt::black;
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -133,7 +135,7 @@ QFileDialog* TMain_Form::saveDialog()
 QColorDialog* TMain_Form::chatColorDialog()
 {
     if (!FC_Chat_Color_Dialog) {
-        FC_Chat_Color_Dialog = new QColorDialog(QColor(Qt::black), this);
+        FC_Chat_Color_Dialog = new QColorDialog(kFirstChatColor, this);
         FC_Chat_Color_Dialog->setObjectName(u"FC_Chat_Color_Dialog"_s);
     }
     return FC_Chat_Color_Dialog;
@@ -141,7 +143,7 @@ QColorDialog* TMain_Form::chatColorDialog()
 
 QColor TMain_Form::currentChatColor() const
 {
-    return FC_Chat_Color_Dialog ? FC_Chat_Color_Dialog->currentColor() : QColor(Qt::black);
+    return FC_Chat_Color_Dialog ? FC_Chat_Color_Dialog->currentColor() : QColor(kFirstChatColor);
 }
 
 // --- Set-up -------------------------------------------------------------------------------
