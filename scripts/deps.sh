@@ -20,7 +20,8 @@ windows)
 windows-test)
     # Wine with the locales whose code pages the tests use, and a virtual display on which
     # the program's own window is driven and photographed.
-    wanted=("${windows[@]}" wine wine64 locales xvfb xauth xdotool imagemagick)
+    wanted=("${windows[@]}" wine wine64 locales xvfb xauth xdotool imagemagick fonts-liberation
+        fonts-dejavu-core)
     ;;
 *)
     echo "usage: $0 run|test|windows|windows-test" >&2

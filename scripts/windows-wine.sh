@@ -20,6 +20,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver --wait
 fi
 
+# Qt's offscreen platform reads font files from one folder, named by QT_QPA_FONTDIR; Wine
+# hands Windows programs no QT_ variable from Linux, but it does from the prefix's registry.
+fonts="$WINEPREFIX/drive_c/test-fonts"
+if [ ! -d "$fonts" ]; then
+    mkdir -p "$fonts"
+    ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\test-fonts' /f >/dev/null 2>&1
+    wineserver --wait
+fi
+
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 WINEPATH="$(winepath -w "$VANTRELO_QT_WINDOWS/bin");$(winepath -w "$mingw_runtime")"
 WINEPATH+=";$(winepath -w /usr/x86_64-w64-mingw32/lib)"

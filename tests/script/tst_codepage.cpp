@@ -61,7 +61,7 @@ void TestCodePage::unwritable_data()
 
     const QString en = u"windows-1252"_s;
     QTest::newRow("1252: Western letters") << en << u"Café ÿ µ €"_s << QString();
-    QTest::newRow("1252: Cyrillic") << en << u"Arena Арена"_s << u"Арен"_s;
+    QTest::newRow("1252: Cyrillic") << en << u"Arena Арена"_s << u"Арена"_s;
     QTest::newRow("1252: an emoji") << en << u"😀"_s << u"😀"_s;
 }
 
@@ -104,7 +104,8 @@ void TestCodePage::headerKeepsALetterWhoseCapitalIsMissing()
 }
 
 // Where the code page has no Cyrillic, a Russian name is refused before anything is written,
-// and the save itself refuses too.
+// and the save itself refuses too. The header keeps the name as typed: its capitals are
+// missing as well.
 void TestCodePage::nameTheCodePageLacksIsRefusedAndNothingWritten()
 {
     if (scriptCodePageName() != u"windows-1252"_s)
@@ -112,7 +113,7 @@ void TestCodePage::nameTheCodePageLacksIsRefusedAndNothingWritten()
     const ScriptInput in = arena(u"Арена"_s);
     const QString refusal =
         u"The script is written in the code page windows-1252, which cannot hold these "
-        "characters: АРЕНрена"_s;
+        "characters: Арена"_s;
 
     QCOMPARE(firstFailedCheck(in, oneClass()), std::optional<QString>(refusal));
 
