@@ -19,6 +19,13 @@ namespace {
 // About what a disk takes in one write at full speed; small enough to stay in the cache.
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
 QStringEncoder scriptEncoder()
 {
 #ifdef Q_OS_WIN
@@ -29,7 +36,14 @@ QStringEncoder scriptEncoder()
 #endif
 }
 
-} // namespace
+QStringDecoder scriptDecoder()
+{
+#ifdef Q_OS_WIN
+    return QStringDecoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+#else
+    return QStringDecoder("windows-1251", QStringConverter::Flag::Stateless);
+#endif
+}
 
 bool scriptCodePageHolds(QStringView text)
 {
@@ -37,8 +51,11 @@ bool scriptCodePageHolds(QStringView text)
     // encode() is lazy: only turning its result into bytes runs the encoder and sets the
     // error state.
     const QByteArray bytes = encoder.encode(text);
-    Q_UNUSED(bytes);
-    return encoder.isValid() && !encoder.hasError();
+    if (!encoder.isValid() || encoder.hasError())
+        return false;
+    QStringDecoder decoder = scriptDecoder();
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError() && decoded == text;
 }
 
 QString scriptCodePageName()
@@ -57,7 +74,8 @@ QString codePageRefusal(const QString& characters)
 }
 
 ScriptEncoder::ScriptEncoder(QIODevice* device)
-    : m_encoder(scriptEncoder()), m_device(device), m_buffer(kChunkBytes, Qt::Uninitialized)
+    : m_encoder(scriptEncoder()), m_decoder(scriptDecoder()), m_device(device),
+      m_buffer(kChunkBytes, Qt::Uninitialized)
 {
     // Encoded once: copying its bytes after each line spares the encoder a call per line.
     m_lineEnd = m_encoder.encode(u"\r\n");
@@ -71,14 +89,30 @@ void ScriptEncoder::line(const QString& text)
         if (needed > m_buffer.size()) // a line longer than the chunk, which no check let by
             m_buffer.resize(needed);
     }
-    char* end = m_encoder.appendToBuffer(m_buffer.data() + m_used, text);
+    char* const start = m_buffer.data() + m_used;
+    char* end = m_encoder.appendToBuffer(start, text);
+    const bool lost = !m_encoder.isValid() || m_encoder.hasError() ||
+                      (!isAscii(text) && !decodesBack(QByteArrayView(start, end), text));
     end = std::copy(m_lineEnd.cbegin(), m_lineEnd.cend(), end);
     m_used = end - m_buffer.data();
-    if (!m_encoder.isValid() || m_encoder.hasError()) {
+    if (lost) {
         // Each line is judged on its own, so the state starts clean for the next one.
         m_encoder.resetState();
         noteUnencodable(text);
     }
+}
+
+// Windows' converter puts '?' or a look-alike ("e" for "é") where the code page has no
+// character and reports no error; decoding the bytes again shows the loss on every platform.
+// ASCII is the same in every ANSI code page and skips this.
+bool ScriptEncoder::decodesBack(QByteArrayView bytes, QStringView text)
+{
+    if (m_decoded.size() < m_decoder.requiredSpace(bytes.size()))
+        m_decoded.resize(m_decoder.requiredSpace(bytes.size()));
+    const QChar* end = m_decoder.appendToBuffer(m_decoded.data(), bytes);
+    const bool same = !m_decoder.hasError() && QStringView(m_decoded.constData(), end) == text;
+    m_decoder.resetState();
+    return same;
 }
 
 bool ScriptEncoder::finish()

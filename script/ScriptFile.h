@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 #include <QStringView>
@@ -16,7 +18,12 @@ class QIODevice;
 // Windows, windows-1251 elsewhere.
 QString scriptCodePageName();
 
-// True when every character of `text` can be written in the code page.
+// Converters between text and the code page's bytes.
+QStringEncoder scriptEncoder();
+QStringDecoder scriptDecoder();
+
+// True when every character of `text` can be written in the code page: it is encoded and
+// decodes back to itself.
 bool scriptCodePageHolds(QStringView text);
 
 // The refusal of a script with characters the code page cannot hold, listing them.
@@ -45,9 +52,12 @@ public:
 
 private:
     void flush();
+    bool decodesBack(QByteArrayView bytes, QStringView text);
     void noteUnencodable(const QString& text);
 
     QStringEncoder m_encoder;
+    QStringDecoder m_decoder;
+    QString m_decoded; // reused by decodesBack()
     QIODevice* m_device;
     QByteArray m_lineEnd; // CR LF in the code page
     QByteArray m_buffer;

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Vantrelo needs, only those that are missing.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|test|windows|windows-test
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev
+    qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl zip unzip)
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
     # Benchmarks, and the package check's tools.
     wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream)
     ;;
+windows)
+    # The cross compiler, the host's Qt tools (moc, rcc, uic of this same Qt) and Qt's
+    # translations, and what unpacks and builds Debian's Qt source.
+    wanted=("${windows[@]}")
+    ;;
+windows-test)
+    # Wine with the locales whose code pages the tests use, and a virtual display on which
+    # the program's own window is driven and photographed.
+    wanted=("${windows[@]}" wine wine64 locales xvfb xauth xdotool imagemagick fonts-liberation
+        fonts-dejavu-core)
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows|windows-test" >&2
     exit 2
     ;;
 esac

@@ -37,10 +37,11 @@ ScriptSaveDialog::ScriptSaveDialog(QWidget* parent) : QFileDialog(parent)
     // Qt's own check would look at the name as typed, not at the file the script goes to;
     // accept() asks about that one instead.
     setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog on every platform: a platform's dialog (Windows', GTK's) has closed by
+    // the time accept() runs, so a "No" to that question could not return to it.
+    setOption(QFileDialog::DontUseNativeDialog);
 
     auto* view = findChild<QTreeView*>(u"treeView"_s);
-    if (!view)
-        return; // the platform's own dialog lays itself out
     // Room for a long name beside the widest size, type and date this locale writes; the
     // columns then follow what each folder holds.
     const QFontMetrics metrics = view->fontMetrics();

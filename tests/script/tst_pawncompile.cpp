@@ -4,6 +4,8 @@
 //   #include <open.mp>  PAWN_INCLUDE_OMP,  -;+ -(+ -\ -Z- -d3 -t4
 // Skipped when PAWNCC is not set: the compiler is not part of the build.
 
+#include "Fixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -59,7 +61,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         int rows = 0;
         for (const QString& folder : {u"script"_s, u"e2e"_s}) {
-            const QDir dir(QStringLiteral(VANTRELO_FIXTURES "/") + folder);
+            const QDir dir(fixturePath(folder));
             for (const QString& name : dir.entryList({u"*.pwn"_s}, QDir::Files, QDir::Name)) {
                 QTest::addRow("%s/%s", qPrintable(folder), qPrintable(name)) << dir.filePath(name);
                 ++rows;

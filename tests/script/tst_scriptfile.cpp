@@ -197,7 +197,7 @@ void TestScriptFile::saveStreamsAScriptOfManyChunks()
         lines << u"    AddStaticVehicle(%1, 1.0, 2.0, 3.0); // машина №%1"_s.arg(i);
     lines.insert(2500, QString(70'000, u'ж'));
     lines << QString();
-    QStringEncoder toCodePage("windows-1251");
+    QStringEncoder toCodePage = scriptEncoder();
     const QByteArray expected = toCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s);
     QVERIFY(expected.size() > 4 * 64 * 1024);
 

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "Golden.h"
 #include "LineLimit.h"
 #include "PawnString.h"
@@ -71,9 +72,9 @@ SpawnData withTeams(const QStringList& names, const QList<QStringList>& spawns,
     return spawn;
 }
 
-QString fixturePath(const QString& name)
+QString scriptFixture(const QString& name)
 {
-    return QStringLiteral(VANTRELO_FIXTURES "/script/") + name;
+    return fixturePath(u"script/"_s + name);
 }
 
 QByteArray readAll(const QString& path)
@@ -87,8 +88,8 @@ QByteArray readAll(const QString& path)
 // A fixture's lines, decoded from the script's code page.
 QStringList fixtureLines(const QString& name)
 {
-    QStringDecoder fromCodePage("windows-1251");
-    return QString(fromCodePage(readAll(fixturePath(name)))).split(u"\r\n"_s);
+    QStringDecoder fromCodePage = scriptDecoder();
+    return QString(fromCodePage(readAll(scriptFixture(name)))).split(u"\r\n"_s);
 }
 
 // The number (from 1) of the first line of `script` that holds `text`; 0 when none does.
@@ -363,7 +364,7 @@ void TestScriptWriter::goldenScripts()
     const QString written = dir.filePath(fixture);
     saveScript(written, [&](ScriptSink& out) { writeScript(input, spawn, out); });
 
-    COMPARE_GOLDEN(readAll(written), fixturePath(fixture));
+    COMPARE_GOLDEN(readAll(written), scriptFixture(fixture));
 }
 
 void TestScriptWriter::openMpScriptDiffersFromItsTwinOnlyInTargetLines_data()

@@ -1,5 +1,7 @@
 #include "Golden.h"
 
+#include "ScriptFile.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -39,7 +41,7 @@ QString unifiedDiff(const QString& fixturePath, const QByteArray& actual)
     diff.start(u"diff"_s, {u"-u"_s, u"--text"_s, fixturePath, actualPath});
     if (!diff.waitForFinished())
         return u"(diff did not run: %1)"_s.arg(diff.errorString());
-    QStringDecoder fromCodePage("windows-1251");
+    QStringDecoder fromCodePage = scriptDecoder();
     QString text = fromCodePage(diff.readAllStandardOutput());
     return u"\n"_s + text.replace(u'\r', u"\\r"_s);
 }

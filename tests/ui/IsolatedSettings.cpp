@@ -12,6 +12,8 @@ void isolateSettings()
     static QTemporaryDir dir;
     if (!dir.isValid())
         qFatal("no temporary directory for the settings");
+    // The path has no say over the Windows registry, so there the settings go to a file too.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, dir.path());
         QSettings::setPath(format, QSettings::SystemScope, dir.path());

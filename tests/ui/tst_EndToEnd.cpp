@@ -3,6 +3,7 @@
 // compared byte for byte with a script written out by hand.
 
 #include "ColorPanel.h"
+#include "Fixtures.h"
 #include "Golden.h"
 #include "MainWindowTesting.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QStringLiteral(VANTRELO_FIXTURES "/e2e/") + name;
+    return fixturePath(u"e2e/"_s + name);
 }
 
 QByteArray readAll(const QString& path)
