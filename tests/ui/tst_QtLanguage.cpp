@@ -85,7 +85,7 @@ private Q_SLOTS:
         auto form = openMainWindow();
         // Whatever the language, the window's own texts read as designed: Russian captions,
         // English hints and title.
-        QCOMPARE(form->windowTitle(), u"Vantrelo 0.1"_s);
+        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1"_s);
         QCOMPARE(textOf(control(form.get(), u"Crea"_s)), u"Генерировать"_s);
         QCOMPARE(control<QMenu>(form.get(), u"File1"_s)->toolTip(), u"File related commands"_s);
     }
