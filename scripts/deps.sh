@@ -8,7 +8,8 @@ case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
     # Benchmarks, and the package check's tools.
-    wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream)
+    wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream
+        shared-mime-info)
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -170,7 +170,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        for (const QString command : {u"New"_s, u"Open"_s, u"close"_s}) {
+        for (const QString& command : {u"New"_s, u"Open"_s, u"close"_s}) {
             QTest::addRow("%s, Save", qPrintable(command)) << command << QMessageBox::Save;
             QTest::addRow("%s, Discard", qPrintable(command)) << command << QMessageBox::Discard;
             QTest::addRow("%s, Cancel", qPrintable(command)) << command << QMessageBox::Cancel;
@@ -233,15 +233,17 @@ private Q_SLOTS:
             QVERIFY(form->isVisible());
             return;
         }
+        if (command == u"close"_s) {
+            QVERIFY(closed);
+            QVERIFY(!form->isVisible());
+            return;
+        }
         if (command == u"New"_s) {
             QCOMPARE(nameField(form.get()), QString());
             QCOMPARE(form->projectPath(), QString());
-        } else if (command == u"Open"_s) {
+        } else {
             QCOMPARE(nameField(form.get()), sample(2).input.NomeGM);
             QCOMPARE(form->projectPath(), other);
-        } else {
-            QVERIFY(closed);
-            QVERIFY(!form->isVisible());
         }
         QVERIFY(!form->isWindowModified());
     }
