@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 
 #include "AppError.h"
+#include "JsonMembers.h"
 #include "SpawnLines.h"
 
 #include <algorithm>
@@ -24,19 +25,10 @@ constexpr auto kVersionKey = "version"_L1;
 constexpr int kVersion = 1;
 constexpr auto kWindowKey = "window"_L1;
 
-// A QLineEdit holds no more; a longer text would come back cut short.
-constexpr qsizetype kFieldCharacters = 32767;
 // The range of N_Team and of the team count the team editor takes from it.
 constexpr int kMostTeams = 999;
 
-struct TextField
-{
-    QLatin1StringView key;
-    QString ScriptInput::*member;
-};
-
-// Keyed by the names of the controls that hold them.
-constexpr TextField kTextFields[] = {
+constexpr ProjectText kTexts[] = {
     {"NomeGM"_L1, &ScriptInput::NomeGM},
     {"FC_Chat"_L1, &ScriptInput::FC_Chat},
     {"FC_Screen"_L1, &ScriptInput::FC_Screen},
@@ -56,13 +48,7 @@ constexpr TextField kTextFields[] = {
     {"TKill_Score"_L1, &ScriptInput::TKill_Score},
 };
 
-struct CheckField
-{
-    QLatin1StringView key;
-    bool ScriptInput::*member;
-};
-
-constexpr CheckField kCheckFields[] = {
+constexpr ProjectCheck kChecks[] = {
     {"Show_Name"_L1, &ScriptInput::Show_Name},
     {"Show_Radar"_L1, &ScriptInput::Show_Radar},
     {"FC_Chat_Check"_L1, &ScriptInput::FC_Chat_Check},
@@ -88,23 +74,18 @@ constexpr LineList kLineLists[] = {
     {"Armi_List"_L1, &SpawnData::Armi_List, SpawnStatement::Pickup},
 };
 
-template <typename Value> struct Named
-{
-    Value value;
-    QLatin1StringView name;
-};
-
-constexpr Named<ScriptTarget> kServers[] = {
+constexpr NamedValue<ScriptTarget> kServers[] = {
     {ScriptTarget::Samp037, "samp"_L1},
     {ScriptTarget::OpenMp, "openmp"_L1},
 };
 
-constexpr Named<GameMode> kModes[] = {
+constexpr NamedValue<GameMode> kModes[] = {
     {GameMode::Deathmatch, "deathmatch"_L1},
     {GameMode::TeamMatch, "teammatch"_L1},
 };
 
-template <typename Value, std::size_t N> QString nameOf(const Named<Value> (&names)[N], Value value)
+template <typename Value, std::size_t N>
+QString nameOf(const NamedValue<Value> (&names)[N], Value value)
 {
     const auto* found = std::find_if(std::begin(names), std::end(names),
                                      [value](const auto& named) { return named.value == value; });
@@ -135,10 +116,10 @@ QJsonObject windowObject(const Project& project)
     QJsonObject window;
     window.insert("server"_L1, nameOf(kServers, in.target));
     window.insert("mode"_L1, nameOf(kModes, in.mode));
-    for (const TextField& field : kTextFields)
-        window.insert(field.key, in.*field.member);
-    for (const CheckField& field : kCheckFields)
-        window.insert(field.key, in.*field.member);
+    for (const ProjectText& field : kTexts)
+        window.insert(field.control, in.*field.value);
+    for (const ProjectCheck& field : kChecks)
+        window.insert(field.control, in.*field.value);
     window.insert("FC_Chat_Color"_L1, colorName(in.chatColor));
     window.insert("N_Team"_L1, project.N_Team);
 
@@ -158,144 +139,16 @@ QJsonObject windowObject(const Project& project)
     return window;
 }
 
-// Why a document is refused; thrown while it is read and turned into the warning at once.
-struct Refusal
-{
-    QString reason;
-};
-
-// Reads the members of one JSON object: a missing member gives the fallback, a member of
-// the wrong kind refuses the document. `where` names the object in a refusal ("team 2: ").
-class ObjectReader
-{
-public:
-    ObjectReader(QJsonObject object, QString where)
-        : m_object(std::move(object)), m_where(std::move(where))
-    {}
-
-    QString text(QLatin1StringView key, const QString& fallback) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return fallback;
-        if (!value.isString())
-            refuse(key, u"text"_s);
-        QString text = value.toString();
-        if (text.size() > kFieldCharacters)
-            refuse(key, u"at most %1 characters long"_s.arg(kFieldCharacters));
-        return text;
-    }
-
-    bool flag(QLatin1StringView key, bool fallback) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return fallback;
-        if (!value.isBool())
-            refuse(key, u"true or false"_s);
-        return value.toBool();
-    }
-
-    qint32 number(QLatin1StringView key, int lowest, int highest, qint32 fallback) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return fallback;
-        const double number = value.toDouble(-1.0);
-        if (!value.isDouble() || number != std::floor(number) || number < lowest ||
-            number > highest)
-            refuse(key, u"a whole number from %1 to %2"_s.arg(lowest).arg(highest));
-        return qint32(number);
-    }
-
-    quint32 color(QLatin1StringView key, quint32 fallback) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return fallback;
-        const QString name = value.toString();
-        const auto hexDigit = [](QChar c) {
-            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-        };
-        if (!value.isString() || name.size() != 7 || !name.startsWith(u'#') ||
-            !std::all_of(name.cbegin() + 1, name.cend(), hexDigit))
-            refuse(key, u"a colour written as \"#rrggbb\""_s);
-        const quint32 rgb = QStringView(name).sliced(1).toUInt(nullptr, 16);
-        return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
-    }
-
-    template <typename Value, std::size_t N>
-    Value choice(QLatin1StringView key, const Named<Value> (&names)[N], Value fallback) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return fallback;
-        for (const Named<Value>& named : names) {
-            if (value.isString() && value.toString() == named.name)
-                return named.value;
-        }
-        QStringList allowed;
-        for (const Named<Value>& named : names)
-            allowed << u"\"%1\""_s.arg(named.name);
-        refuse(key, allowed.join(u" or "_s));
-    }
-
-    // A list of stored lines, each as the editor for `statement` keeps it.
-    QStringList lines(QLatin1StringView key, QStringView statement) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return {};
-        if (!value.isArray())
-            refuse(key, u"a list of lines"_s);
-        const QJsonArray array = value.toArray();
-        QStringList lines;
-        lines.reserve(array.size());
-        for (const QJsonValue& line : array) {
-            if (!line.isString())
-                refuse(key, u"a list of lines"_s);
-            lines << line.toString();
-            const QString& kept = lines.constLast();
-            if (!passesSpawnLineFilter(kept, statement) || kept.contains(u'\n') ||
-                kept.contains(u'\r'))
-                throw Refusal{u"%1line %2 of \"%3\" is not one %4 line."_s.arg(
-                    m_where, QString::number(lines.size()), key, statement)};
-        }
-        return lines;
-    }
-
-    QJsonArray objects(QLatin1StringView key) const
-    {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            return {};
-        const QJsonArray array = value.toArray();
-        if (!value.isArray() ||
-            !std::all_of(array.begin(), array.end(), [](const auto& v) { return v.isObject(); }))
-            refuse(key, u"a list of objects"_s);
-        return array;
-    }
-
-private:
-    [[noreturn]] void refuse(QLatin1StringView key, const QString& expected) const
-    {
-        throw Refusal{u"%1\"%2\" should be %3."_s.arg(m_where, key, expected)};
-    }
-
-    QJsonObject m_object;
-    QString m_where;
-};
-
-Project readWindow(const ObjectReader& window)
+Project readWindow(const JsonMembers& window)
 {
     Project project;
     ScriptInput& in = project.input;
     in.target = window.choice("server"_L1, kServers, in.target);
     in.mode = window.choice("mode"_L1, kModes, in.mode);
-    for (const TextField& field : kTextFields)
-        in.*field.member = window.text(field.key, in.*field.member);
-    for (const CheckField& field : kCheckFields)
-        in.*field.member = window.flag(field.key, in.*field.member);
+    for (const ProjectText& field : kTexts)
+        in.*field.value = window.text(field.control, in.*field.value);
+    for (const ProjectCheck& field : kChecks)
+        in.*field.value = window.flag(field.control, in.*field.value);
     in.chatColor = window.color("FC_Chat_Color"_L1, in.chatColor);
     project.N_Team = window.number("N_Team"_L1, 1, kMostTeams, project.N_Team);
 
@@ -308,7 +161,7 @@ Project readWindow(const ObjectReader& window)
     spawn.Team_Count = window.number("Team_Count"_L1, 0, kMostTeams, spawn.Team_Count);
     const QJsonArray teams = window.objects(kTeamsKey);
     for (qsizetype i = 0; i < teams.size(); ++i) {
-        const ObjectReader team(teams.at(i).toObject(), u"team %1: "_s.arg(i + 1));
+        const JsonMembers team(teams.at(i).toObject(), u"team %1: "_s.arg(i + 1));
         spawn.Team_Names << team.text(kTeamNameKey, QString());
         spawn.Team_Colors << team.color(kTeamColorKey, 0);
         spawn.Team_Spawns << team.lines(kTeamClassesKey, SpawnStatement::Class);
@@ -321,23 +174,24 @@ Project readDocument(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        throw Refusal{u"It is not valid JSON: %1 at character %2."_s.arg(
+        throw ProjectRefusal{u"It is not valid JSON: %1 at character %2."_s.arg(
             error.errorString(), QString::number(error.offset))};
     const QJsonObject top = document.object();
     if (!document.isObject() || top.value(kFormatKey).toString() != kFormat)
-        throw Refusal{u"It is not a Vantrelo project."_s};
+        throw ProjectRefusal{u"It is not a Vantrelo project."_s};
     const QJsonValue versionValue = top.value(kVersionKey);
     const double version = versionValue.toDouble(0.0);
     if (!versionValue.isDouble() || version < 1 || version != std::floor(version))
-        throw Refusal{u"Its \"version\" should be a whole number from 1."_s};
+        throw ProjectRefusal{u"Its \"version\" should be a whole number from 1."_s};
     if (version > kVersion)
-        throw Refusal{u"It was saved by a newer Vantrelo (project version %1); this one opens "
-                      u"version %2."_s.arg(version, 0, 'f', 0)
-                          .arg(kVersion)};
+        throw ProjectRefusal{
+            u"It was saved by a newer Vantrelo (project version %1); this one opens "
+            u"version %2."_s.arg(version, 0, 'f', 0)
+                .arg(kVersion)};
     const QJsonValue window = top.value(kWindowKey);
     if (!window.isUndefined() && !window.isObject())
-        throw Refusal{u"\"window\" should be an object."_s};
-    return readWindow(ObjectReader(window.toObject(), QString()));
+        throw ProjectRefusal{u"\"window\" should be an object."_s};
+    return readWindow(JsonMembers(window.toObject(), QString()));
 }
 
 QString nativePath(const QString& path)
@@ -351,6 +205,16 @@ OpenedProject refused(const QString& path, const QString& reason)
 }
 
 } // namespace
+
+std::span<const ProjectText> projectTexts()
+{
+    return kTexts;
+}
+
+std::span<const ProjectCheck> projectChecks()
+{
+    return kChecks;
+}
 
 bool sameProject(const Project& a, const Project& b)
 {
@@ -380,7 +244,7 @@ OpenedProject parseProject(const QByteArray& document, const QString& path)
 {
     try {
         return {readDocument(document), QString()};
-    } catch (const Refusal& refusal) {
+    } catch (const ProjectRefusal& refusal) {
         return refused(path, refusal.reason);
     }
 }

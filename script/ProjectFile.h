@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <span>
 
 // Everything the main window holds of one gamemode: the values the script writer reads (the
 // server and the chat colour among them), the spawn data and the number typed in N_Team.
@@ -16,6 +17,21 @@ struct Project
     SpawnData spawn;
     qint32 N_Team = 1;
 };
+
+// The form's texts and check boxes, each by the name of the control that holds it: the
+// project file's keys, and how the window finds the control.
+struct ProjectText
+{
+    QLatin1StringView control;
+    QString ScriptInput::*value;
+};
+struct ProjectCheck
+{
+    QLatin1StringView control;
+    bool ScriptInput::*value;
+};
+std::span<const ProjectText> projectTexts();
+std::span<const ProjectCheck> projectChecks();
 
 // True when the two are saved as the same project file: every value, the stored lines, the
 // team count and the stored teams. Counts that the stored lines imply are not compared.

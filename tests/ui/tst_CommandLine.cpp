@@ -4,6 +4,7 @@
 #include "MainWindowTesting.h"
 #include "ProjectFile.h"
 #include "SampleProjects.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -13,19 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-}
 
 struct Run
 {

@@ -6,6 +6,7 @@
 #include "SampleProjects.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QSettings>
@@ -15,19 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-}
 
 Project sample(int index)
 {
