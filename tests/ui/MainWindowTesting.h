@@ -49,6 +49,16 @@ inline void answerSaveChanges(ModalAnswers& answers, QMessageBox::StandardButton
     answers.then<QMessageBox>([button](QMessageBox* box) { click(box->button(button)); });
 }
 
+// Generates through the button `Crea`, naming `name` in the save dialog (".pwn" is
+// appended); any other window fails the test.
+inline void generateInto(QWidget* form, const QString& name)
+{
+    ModalAnswers answers;
+    answers.then<QFileDialog>([name](QFileDialog* dialog) { confirmName(dialog, name); },
+                              QStringLiteral("SaveDialog"));
+    click(control(form, QStringLiteral("Crea")));
+}
+
 // The title the window shows: its caption with the modified mark resolved.
 QString shownTitle(const QWidget* form);
 

@@ -180,12 +180,7 @@ private Q_SLOTS:
         if (!server.isEmpty())
             clickMenuItem(form.get(), u"Server1"_s,
                           server == u"openmp"_s ? u"ServerOpenMp"_s : u"ServerSamp037"_s);
-        ModalAnswers answers;
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"window"_s)); },
-            u"SaveDialog"_s);
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
+        generateInto(form.get(), dir.filePath(u"window"_s));
 
         const QByteArray fromWindow = readAll(dir.filePath(u"window.pwn"_s));
         QVERIFY(!fromWindow.isEmpty());

@@ -37,15 +37,6 @@ void openThroughDialog(TMain_Form* form, const QString& path)
     pressShortcut(form, Qt::Key_O, Qt::ControlModifier);
 }
 
-// Generates through the button into `name` (".pwn" appended).
-void generate(TMain_Form* form, const QString& name)
-{
-    ModalAnswers answers;
-    answers.then<QFileDialog>([name](QFileDialog* dialog) { confirmName(dialog, name); },
-                              u"SaveDialog"_s);
-    click(control(form, u"Crea"_s));
-}
-
 QStringList recentEntries(const QWidget* form)
 {
     QStringList entries;
@@ -99,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(form->projectPath(), dir.filePath(u"copy.vantrelo"_s));
 
         // And generates the script the project writes.
-        generate(form.get(), dir.filePath(u"gamemode"_s));
+        generateInto(form.get(), dir.filePath(u"gamemode"_s));
         QCOMPARE(readAll(dir.filePath(u"gamemode.pwn"_s)),
                  encodeScript(buildScript(project.input, project.spawn)));
 
@@ -138,7 +129,7 @@ private Q_SLOTS:
                 u"DM_Box"_s);
             click(control(form.get(), u"Classi_Button"_s));
         }
-        generate(form.get(), dir.filePath(u"before"_s));
+        generateInto(form.get(), dir.filePath(u"before"_s));
         {
             ModalAnswers answers;
             confirmProject(answers, dir.filePath(u"arena.vantrelo"_s));
@@ -148,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(nameField(form.get()), QString());
 
         openThroughDialog(form.get(), dir.filePath(u"arena.vantrelo"_s));
-        generate(form.get(), dir.filePath(u"after"_s));
+        generateInto(form.get(), dir.filePath(u"after"_s));
         const QByteArray before = readAll(dir.filePath(u"before.pwn"_s));
         QVERIFY(before.contains("GivePlayerMoney(playerid, 750);"));
         QCOMPARE(readAll(dir.filePath(u"after.pwn"_s)), before);
@@ -261,7 +252,7 @@ private Q_SLOTS:
         if (after == u"saved"_s)
             pressShortcut(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         if (after == u"generated"_s)
-            generate(form.get(), dir.filePath(u"arena"_s));
+            generateInto(form.get(), dir.filePath(u"arena"_s));
         QVERIFY(!form->isWindowModified());
 
         // No answer is given: a question would fail the test.
