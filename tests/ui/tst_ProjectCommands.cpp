@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        for (const QString& command : {u"New"_s, u"Open"_s, u"close"_s}) {
+        for (const QString& command : {u"New"_s, u"Open"_s, u"Exit"_s, u"close"_s}) {
             QTest::addRow("%s, Save", qPrintable(command)) << command << QMessageBox::Save;
             QTest::addRow("%s, Discard", qPrintable(command)) << command << QMessageBox::Discard;
             QTest::addRow("%s, Cancel", qPrintable(command)) << command << QMessageBox::Cancel;
@@ -188,9 +188,13 @@ private Q_SLOTS:
             pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
         else if (command == u"Open"_s)
             pressShortcut(form.get(), Qt::Key_O, Qt::ControlModifier);
+        else if (command == u"Exit"_s)
+            control<QAction>(form.get(), u"FileExitItem"_s)->trigger();
         else
             closed = form->close();
         QVERIFY(answers.allAnswered());
+        if (command == u"Exit"_s)
+            closed = !form->isVisible();
 
         QCOMPARE(question.title, u"Vantrelo 0.1"_s);
         QVERIFY2(question.text.contains(u"\"current.vantrelo\""_s), qPrintable(question.text));
@@ -212,7 +216,7 @@ private Q_SLOTS:
             QVERIFY(form->isVisible());
             return;
         }
-        if (command == u"close"_s) {
+        if (command == u"close"_s || command == u"Exit"_s) {
             QVERIFY(closed);
             QVERIFY(!form->isVisible());
             return;
@@ -261,6 +265,21 @@ private Q_SLOTS:
         typeText(control(form.get(), u"NomeGM"_s), u"x"_s);
         control<QLineEdit>(form.get(), u"NomeGM"_s)->clear();
         QVERIFY(form->close());
+    }
+
+    void cancelledNameKeepsTheWindowOpen()
+    {
+        auto form = openMainWindow();
+        typeText(control(form.get(), u"NomeGM"_s), u"Arena"_s);
+        ModalAnswers answers;
+        answerSaveChanges(answers, QMessageBox::Save);
+        answers.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); },
+                                  u"ProjectDialog"_s);
+        QVERIFY(!form->close());
+        QVERIFY(answers.allAnswered());
+        QVERIFY(form->isVisible());
+        QCOMPARE(nameField(form.get()), u"Arena"_s);
+        QVERIFY(form->isWindowModified());
     }
 
     void saveAsksForANameOnlyTheFirstTime()
