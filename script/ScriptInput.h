@@ -51,4 +51,6 @@ struct ScriptInput
     QString TKill_Money;
     bool TKill_Score_Check = false;
     QString TKill_Score;
+
+    bool operator==(const ScriptInput&) const = default;
 };

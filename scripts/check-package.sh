@@ -21,8 +21,8 @@ build=$(cd "$1" && pwd)
 [ -f "$build/CPackConfig.cmake" ] ||
     fail "'$build' has no package configuration: configure it with cmake first"
 
-# The tools the check needs (dpkg-dev, desktop-file-utils, lintian, appstream) are in the
-# test set; deps.sh installs only what is missing.
+# The tools the check needs (dpkg-dev, desktop-file-utils, lintian, appstream,
+# shared-mime-info) are in the test set; deps.sh installs only what is missing.
 bash "$(dirname "$0")/deps.sh" test || fail "could not install the tools the check needs"
 
 cmake --build "$build" --target Vantrelo vantrelo_docs >/dev/null ||
@@ -61,6 +61,7 @@ expected=(
     ./usr/bin/Vantrelo
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
+    ./usr/share/mime/packages/vantrelo.xml
     ./usr/share/icons/hicolor/scalable/apps/vantrelo.svg
     ./usr/share/man/man1/Vantrelo.1.gz
     ./usr/share/doc/vantrelo/changelog.gz
@@ -102,7 +103,18 @@ if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
     echo "$report" >&2
     fail "the desktop entry does not validate"
 fi
-grep -qx 'Exec=Vantrelo' "$entry" || fail "the desktop entry does not start Vantrelo"
+grep -qx 'Exec=Vantrelo %f' "$entry" || fail "the desktop entry does not start Vantrelo with a file"
+grep -qx 'MimeType=application/x-vantrelo-project;' "$entry" ||
+    fail "the desktop entry does not open projects"
+
+# The shared MIME file: a database built from it alone knows the project type by its name.
+mime="$out/mime"
+mkdir -p "$mime/packages"
+cp "$tree/usr/share/mime/packages/vantrelo.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database refuses the shared MIME file"
+[ -f "$mime/application/x-vantrelo-project.xml" ] &&
+    grep -q ':application/x-vantrelo-project:\*\.vantrelo$' "$mime/globs2" ||
+    fail "the shared MIME file does not declare the project type for *.vantrelo"
 grep -qx 'Icon=vantrelo' "$entry" || fail "the desktop entry does not name the icon"
 
 # The software-centre listing: the metainfo file on its own, then with the desktop entry

@@ -10,7 +10,8 @@ case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
     # Benchmarks, and the package check's tools.
-    wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream)
+    wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream
+        shared-mime-info)
     ;;
 windows)
     # The cross compiler, the host's Qt tools (moc, rcc, uic of this same Qt) and Qt's

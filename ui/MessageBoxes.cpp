@@ -62,3 +62,25 @@ bool askQuestionBox(QWidget* parent, const QString& title, const QString& questi
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& projectName)
+{
+    const QString question =
+        projectName.isEmpty()
+            ? u"The form has changed and is not saved as a project."_s
+            : u"The form has changed since the project \"%1\" was saved."_s.arg(projectName);
+    ScreenCentredMessageBox box(
+        QMessageBox::Warning, appTitle(), question + u"\nDo you want to save your changes?"_s,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
+}

@@ -15,3 +15,17 @@ void showErrorBox(QWidget* parent, const QString& message);
 // A question box in the same place: modal, captioned `title`, with the question icon, the
 // text and the buttons Yes and No (the default). True when the user answered Yes.
 bool askQuestionBox(QWidget* parent, const QString& title, const QString& question);
+
+// What the user answered to the question before a changed form is put aside.
+enum class SaveChangesAnswer
+{
+    Save,
+    Discard,
+    Cancel
+};
+
+// Qt's standard question before unsaved work is thrown away: modal, titled with the program's
+// name and version, warning icon, the buttons Save (the default), Discard and Cancel (also
+// Escape and the close box) in the user's language. `projectName` names the project; empty
+// for one never saved.
+SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& projectName);

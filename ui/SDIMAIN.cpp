@@ -1,18 +1,14 @@
 #include "SDIMAIN.h"
 
 #include "ABOUT.h"
-#include "AppIcon.h"
 #include "Armi.h"
-#include "ColorChoice.h"
 #include "ColorLiteral.h"
 #include "ColorValue.h"
 #include "DM.h"
-#include "FieldStyle.h"
-#include "Fonts.h"
 #include "HandlerGuard.h"
-#include "KeyFilters.h"
 #include "MessageBoxes.h"
 #include "Preview.h"
+#include "ProjectForm.h"
 #include "ScriptAdvice.h"
 #include "ScriptFile.h"
 #include "ScriptSaveDialog.h"
@@ -25,7 +21,6 @@
 #include "Version.h"
 #include "WebPages.h"
 
-#include <QActionGroup>
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -33,33 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kClientWidth = 453;
-constexpr int kClientHeight = 590;
-constexpr QPoint kDesignedPlace(177, 140);
 // The chat colour until the user chooses one, also while its dialog does not exist yet.
 constexpr Qt::GlobalColor kFirstChatColor = Qt::black;
-
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// A menu item that shows an action takes whatever it does not set itself from the action
-// and runs it. The item only displays the shortcut: the window's action owns the key, so it
-// is never claimed twice.
-void showAction(QAction* item, QAction* action)
-{
-    if (item->text().isEmpty())
-        item->setText(action->text());
-    if (item->icon().isNull())
-        item->setIcon(action->icon());
-    if (item->statusTip().isEmpty() && !action->statusTip().isEmpty()) {
-        item->setToolTip(action->toolTip());
-        item->setStatusTip(action->statusTip());
-    }
-    item->setShortcut(action->shortcut());
-    item->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
-}
 
 // A page of the program's help on the maker's site, for this version; `section` is an anchor
 // ("#dm") or none.
@@ -77,41 +47,7 @@ QString adviceQuestion(const QStringList& advice)
     return text + u"\n\nSave the script anyway?"_s;
 }
 
-// The Russian captions are wider than the Latin ones the layout was drawn for; a narrow face
-// keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
-QFont windowFont()
-{
-    QFont font = designedFont(u"System"_s, 13);
-    QStringList families = font.families();
-    families.insert(1, u"Liberation Sans Narrow"_s);
-    font.setFamilies(families);
-    return font;
-}
-
-// Labels grow and shrink with their text, whatever face stands in for the designed one.
-void fitToText(QLabel* label)
-{
-    label->resize(label->sizeHint().width(), label->height());
-}
-
 } // namespace
-
-TMain_Form::TMain_Form(QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>())
-{
-    setObjectName(u"Main_Form"_s);
-    // Set before the controls exist, so that they are made with it rather than each
-    // measured and laid out again when it changes.
-    setFont(windowFont());
-    ui->setupUi(this);
-    setUpWindow();
-    setUpMenu();
-    setUpServerChoice();
-    setUpFields();
-    connectHandlers();
-}
-
-TMain_Form::~TMain_Form() = default;
 
 QString TMain_Form::TColorToHex(quint32 color) const
 {
@@ -146,114 +82,6 @@ QColor TMain_Form::currentChatColor() const
     return FC_Chat_Color_Dialog ? FC_Chat_Color_Dialog->currentColor() : QColor(kFirstChatColor);
 }
 
-// --- Set-up -------------------------------------------------------------------------------
-
-void TMain_Form::setUpWindow()
-{
-    setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
-    setWindowIcon(appIcon());
-    // Drop-down menus are windows of their own and do not inherit the window's font.
-    for (QMenu* menu : {ui->File1, ui->Server1, ui->Help1})
-        menu->setFont(font());
-    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
-        fitToText(label);
-
-    // The designed client area lies below the menu bar; the user can't resize the window.
-    ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth));
-    move(kDesignedPlace);
-}
-
-void TMain_Form::setUpMenu()
-{
-    const std::pair<QAction*, QAction*> items[] = {
-        {ui->FileNewItem, ui->FileNew1},
-        {ui->FileSaveItem, ui->FileSave1},
-        {ui->FilePreviewItem, ui->FilePreview1},
-        {ui->FileExitItem, ui->FileExit1},
-        {ui->OnlineHelp1, ui->Help},
-        {ui->utorial1, ui->Deathmatch},
-        {ui->eammatch1, ui->Teammatch},
-        {ui->Checkforupdate1, ui->Update},
-        {ui->HelpAboutItem, ui->HelpAbout1},
-    };
-    for (const auto& [item, action] : items)
-        showAction(item, action);
-    // A menu's hint belongs to its entry in the menu bar.
-    for (QMenu* menu : {ui->File1, ui->Help1}) {
-        menu->menuAction()->setToolTip(menu->toolTip());
-        menu->menuAction()->setStatusTip(menu->statusTip());
-    }
-}
-
-void TMain_Form::setUpServerChoice()
-{
-    const ScriptTarget remembered = rememberedServer();
-    ui->ServerOpenMp->setChecked(remembered == ScriptTarget::OpenMp);
-    ui->ServerSamp037->setChecked(remembered == ScriptTarget::Samp037);
-}
-
-void TMain_Form::setUpFields()
-{
-    // The layout enables or disables each field; its background follows from that.
-    for (QLineEdit* field :
-         {ui->FC_Chat, ui->FC_Screen, ui->FC_Screen_Time, ui->FC_Money, ui->Interior_ID,
-          ui->Kill_Money, ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
-        setFieldActive(field, field->isEnabled());
-    // The team count keeps the normal field colour also while it is hidden and disabled.
-    setFieldBackground(ui->N_Team, activeFieldColor());
-    showChatColor(false);
-
-    auto* coordinates =
-        new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
-    for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,
-                             ui->Player_Z, ui->Player_R}) {
-        coordinates->attachTo(field);
-        showStartWhenUnfocused(field);
-    }
-    showStartWhenUnfocused(ui->FC_Screen_Time);
-
-    auto* wholeNumbers = new KeyPressFilter(
-        [this](QObject* field, char16_t& key) { SoloInteriPositivi(field, key); }, this);
-    wholeNumbers->attachTo(ui->N_Team);
-    for (QLineEdit* field : {ui->FC_Money, ui->FC_Screen_Time, ui->Interior_ID, ui->Kill_Money,
-                             ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
-        wholeNumbers->attachTo(field);
-}
-
-void TMain_Form::connectHandlers()
-{
-    connect(ui->Crea, &QPushButton::clicked, this, &TMain_Form::CreaClick);
-    connect(ui->Classi_Button, &QPushButton::clicked, this, &TMain_Form::Classi_ButtonClick);
-    connect(ui->Veicoli_Button, &QPushButton::clicked, this, &TMain_Form::Veicoli_ButtonClick);
-    connect(ui->Armi_Button, &QPushButton::clicked, this, &TMain_Form::Armi_ButtonClick);
-
-    connect(ui->FileNew1, &QAction::triggered, this, &TMain_Form::FileNew1Execute);
-    connect(ui->FileSave1, &QAction::triggered, this, &TMain_Form::CreaClick);
-    connect(ui->FilePreview1, &QAction::triggered, this, &TMain_Form::FilePreview1Execute);
-    connect(ui->FileExit1, &QAction::triggered, this, &TMain_Form::FileExit1Execute);
-    connect(ui->HelpAbout1, &QAction::triggered, this, &TMain_Form::HelpAbout1Execute);
-    connect(ui->Deathmatch, &QAction::triggered, this, &TMain_Form::DeathmatchExecute);
-    connect(ui->Teammatch, &QAction::triggered, this, &TMain_Form::TeammatchExecute);
-    connect(ui->Update, &QAction::triggered, this, &TMain_Form::UpdateExecute);
-    connect(ui->Help, &QAction::triggered, this, &TMain_Form::HelpExecute);
-    connect(ui->ServerGroup, &QActionGroup::triggered, this, &TMain_Form::ServerGroupTriggered);
-
-    // A check box's rule runs on every change of its state, also when a command makes it.
-    connect(ui->FC_Chat_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Chat_CheckClick);
-    connect(ui->FC_Screen_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Screen_CheckClick);
-    connect(ui->FC_Money_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Money_CheckClick);
-    connect(ui->Interior_ID_Check, &QCheckBox::toggled, this, &TMain_Form::Interior_ID_CheckClick);
-    connect(ui->Kill_Money_Check, &QCheckBox::toggled, this, &TMain_Form::Kill_Money_CheckClick);
-    connect(ui->Kill_Score_Check, &QCheckBox::toggled, this, &TMain_Form::Kill_Score_CheckClick);
-    connect(ui->TKill_Money_Check, &QCheckBox::toggled, this, &TMain_Form::TKill_Money_CheckClick);
-    connect(ui->TKill_Score_Check, &QCheckBox::toggled, this, &TMain_Form::TKill_Score_CheckClick);
-    // The mode rules look at their own button and act only when it became checked.
-    connect(ui->DM_Radio, &QRadioButton::toggled, this, &TMain_Form::DM_RadioClick);
-    connect(ui->TM_Radio, &QRadioButton::toggled, this, &TMain_Form::TM_RadioClick);
-    connect(ui->FC_Chat_Color, &ColorPanel::clicked, this, &TMain_Form::FC_Chat_ColorClick);
-}
-
 // --- Reading the window -------------------------------------------------------------------
 
 ScriptTarget TMain_Form::serverTarget() const
@@ -263,42 +91,7 @@ ScriptTarget TMain_Form::serverTarget() const
 
 ScriptInput TMain_Form::scriptInput() const
 {
-    ScriptInput in;
-    in.target = serverTarget();
-    in.NomeGM = ui->NomeGM->text();
-    in.mode = ui->DM_Radio->isChecked() ? GameMode::Deathmatch : GameMode::TeamMatch;
-    in.Show_Radar = ui->Show_Radar->isChecked();
-    in.Show_Name = ui->Show_Name->isChecked();
-
-    in.FC_Chat_Check = ui->FC_Chat_Check->isChecked();
-    in.FC_Chat = ui->FC_Chat->text();
-    in.chatColor = chatColor();
-    in.FC_Screen_Check = ui->FC_Screen_Check->isChecked();
-    in.FC_Screen = ui->FC_Screen->text();
-    in.FC_Screen_Time = ui->FC_Screen_Time->text();
-    in.FC_Money_Check = ui->FC_Money_Check->isChecked();
-    in.FC_Money = ui->FC_Money->text();
-
-    in.Camera_X = ui->Camera_X->text();
-    in.Camera_Y = ui->Camera_Y->text();
-    in.Camera_Z = ui->Camera_Z->text();
-    in.Player_X = ui->Player_X->text();
-    in.Player_Y = ui->Player_Y->text();
-    in.Player_Z = ui->Player_Z->text();
-    in.Player_R = ui->Player_R->text();
-    in.Interior_ID_Check = ui->Interior_ID_Check->isChecked();
-    in.Interior_ID = ui->Interior_ID->text();
-
-    in.Kill_Money_Check = ui->Kill_Money_Check->isChecked();
-    in.Kill_Money = ui->Kill_Money->text();
-    in.Kill_Score_Check = ui->Kill_Score_Check->isChecked();
-    in.Kill_Score = ui->Kill_Score->text();
-
-    in.TKill_Money_Check = ui->TKill_Money_Check->isChecked();
-    in.TKill_Money = ui->TKill_Money->text();
-    in.TKill_Score_Check = ui->TKill_Score_Check->isChecked();
-    in.TKill_Score = ui->TKill_Score->text();
-    return in;
+    return formInput(*ui, chatColor());
 }
 
 std::optional<QString> TMain_Form::askScriptName()
@@ -336,6 +129,9 @@ void TMain_Form::adviseAndSave()
     // Read again: the script holds what the window shows once the name is confirmed.
     const ScriptInput input = scriptInput();
     saveScript(targetFileName(*name), [&](ScriptSink& out) { writeScript(input, m_spawn, out); });
+    // The script keeps the work: the form counts as saved, though not as a project.
+    m_savedProject = project();
+    showProjectState();
 }
 
 QString TMain_Form::scriptText() const
@@ -353,61 +149,18 @@ void TMain_Form::goToField(const QString& name)
         edit->selectAll();
 }
 
-void TMain_Form::showChatColor(bool shown)
-{
-    ui->FC_Chat_Color->setEnabled(shown);
-    ui->FC_Chat_Color->setColor(shown ? currentChatColor() : inactiveFieldColor());
-}
-
-void TMain_Form::setCount(QLabel* label, qint32 count)
-{
-    label->setText(QString::number(count));
-    fitToText(label);
-}
-
 // --- Commands -----------------------------------------------------------------------------
 
 void TMain_Form::FileNew1Execute()
 {
     guarded(this, [this] {
-        ui->NomeGM->clear();
-        ui->Show_Name->setChecked(false);
-        ui->Show_Radar->setChecked(false);
-        // The deathmatch rule, which this runs, shows NumeroClassi and hides N_Team again.
-        ui->DM_Radio->setChecked(true);
-        ui->TM_Radio->setChecked(false);
-        setCount(ui->NumeroClassi, 0);
-        ui->N_Team->setValue(1);
-        setCount(ui->NumeroVeicoli, 0);
-        setCount(ui->NumeroArmi, 0);
-
-        for (QCheckBox* box : {ui->FC_Chat_Check, ui->FC_Screen_Check, ui->FC_Money_Check})
-            box->setChecked(false);
-        const auto firstConnection = {ui->FC_Chat, ui->FC_Screen, ui->FC_Screen_Time, ui->FC_Money};
-        for (QLineEdit* field : firstConnection)
-            field->clear();
-        for (QLineEdit* field : firstConnection)
-            setFieldActive(field, false);
-        showChatColor(false); // the chat colour itself is kept
-
-        for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X,
-                                 ui->Player_Y, ui->Player_Z, ui->Player_R})
-            field->clear();
-
-        const std::pair<QCheckBox*, QLineEdit*> checkedFields[] = {
-            {ui->Interior_ID_Check, ui->Interior_ID}, {ui->Kill_Money_Check, ui->Kill_Money},
-            {ui->Kill_Score_Check, ui->Kill_Score},   {ui->TKill_Money_Check, ui->TKill_Money},
-            {ui->TKill_Score_Check, ui->TKill_Score},
-        };
-        for (const auto& [box, field] : checkedFields) {
-            box->setChecked(false);
-            field->clear();
-            setFieldActive(field, false);
-        }
-        ui->TKill_Money_Check->setEnabled(false);
-        ui->TKill_Score_Check->setEnabled(false);
-
-        m_spawn.reset();
+        if (!keepsWork())
+            return;
+        // The start-up form; New keeps the chosen server and the chat colour.
+        Project fresh;
+        fresh.input.target = serverTarget();
+        fresh.input.chatColor = chatColor();
+        startProject(fresh, QString());
     });
 }
 
@@ -441,10 +194,11 @@ void TMain_Form::Classi_ButtonClick()
     guarded(this, [this] {
         if (ui->DM_Radio->isChecked()) {
             m_spawn.Classi_Count = editSpawnLines<TDM_Box>(this, m_spawn.Classi_List);
-            setCount(ui->NumeroClassi, m_spawn.Classi_Count);
+            showCount(ui->NumeroClassi, m_spawn.Classi_Count);
         }
         if (ui->TM_Radio->isChecked())
             openTeamEditor(this, ui->N_Team->text(), m_spawn);
+        showProjectState();
     });
 }
 
@@ -452,7 +206,8 @@ void TMain_Form::Veicoli_ButtonClick()
 {
     guarded(this, [this] {
         m_spawn.Veicoli_Count = editSpawnLines<TVehicles_Box>(this, m_spawn.Veicoli_List);
-        setCount(ui->NumeroVeicoli, m_spawn.Veicoli_Count);
+        showCount(ui->NumeroVeicoli, m_spawn.Veicoli_Count);
+        showProjectState();
     });
 }
 
@@ -460,7 +215,8 @@ void TMain_Form::Armi_ButtonClick()
 {
     guarded(this, [this] {
         m_spawn.Armi_Count = editSpawnLines<TWeapons_Box>(this, m_spawn.Armi_List);
-        setCount(ui->NumeroArmi, m_spawn.Armi_Count);
+        showCount(ui->NumeroArmi, m_spawn.Armi_Count);
+        showProjectState();
     });
 }
 
@@ -500,111 +256,4 @@ void TMain_Form::HelpAbout1Execute()
 void TMain_Form::ServerGroupTriggered()
 {
     guarded(this, [this] { rememberServer(serverTarget()); });
-}
-
-// --- Field rules --------------------------------------------------------------------------
-
-void TMain_Form::FC_Chat_CheckClick()
-{
-    guarded(this, [this] {
-        const bool checked = ui->FC_Chat_Check->isChecked();
-        setFieldActive(ui->FC_Chat, checked);
-        showChatColor(checked);
-    });
-}
-
-void TMain_Form::FC_Screen_CheckClick()
-{
-    guarded(this, [this] {
-        const bool checked = ui->FC_Screen_Check->isChecked();
-        setFieldActive(ui->FC_Screen, checked);
-        setFieldActive(ui->FC_Screen_Time, checked);
-    });
-}
-
-void TMain_Form::FC_Money_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->FC_Money, ui->FC_Money_Check->isChecked()); });
-}
-
-void TMain_Form::Interior_ID_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->Interior_ID, ui->Interior_ID_Check->isChecked()); });
-}
-
-void TMain_Form::Kill_Money_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->Kill_Money, ui->Kill_Money_Check->isChecked()); });
-}
-
-void TMain_Form::Kill_Score_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->Kill_Score, ui->Kill_Score_Check->isChecked()); });
-}
-
-void TMain_Form::TKill_Money_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->TKill_Money, ui->TKill_Money_Check->isChecked()); });
-}
-
-void TMain_Form::TKill_Score_CheckClick()
-{
-    guarded(this, [this] { setFieldActive(ui->TKill_Score, ui->TKill_Score_Check->isChecked()); });
-}
-
-void TMain_Form::DM_RadioClick()
-{
-    guarded(this, [this] {
-        if (!ui->DM_Radio->isChecked())
-            return;
-        ui->NumeroClassi->show();
-        ui->N_Team->hide();
-        ui->N_Team->setEnabled(false);
-        // The boxes keep their checked state; the script writer ignores them in this mode.
-        ui->TKill_Money_Check->setEnabled(false);
-        ui->TKill_Score_Check->setEnabled(false);
-        setFieldActive(ui->TKill_Money, false);
-        setFieldActive(ui->TKill_Score, false);
-    });
-}
-
-void TMain_Form::TM_RadioClick()
-{
-    guarded(this, [this] {
-        if (!ui->TM_Radio->isChecked())
-            return;
-        ui->NumeroClassi->hide();
-        ui->N_Team->show();
-        ui->N_Team->setEnabled(true);
-        ui->TKill_Money_Check->setEnabled(true);
-        ui->TKill_Score_Check->setEnabled(true);
-        if (ui->TKill_Money_Check->isChecked())
-            setFieldActive(ui->TKill_Money, true);
-        if (ui->TKill_Score_Check->isChecked())
-            setFieldActive(ui->TKill_Score, true);
-    });
-}
-
-void TMain_Form::FC_Chat_ColorClick()
-{
-    guarded(this, [this] {
-        // The chat colour changes only on a confirmation; the panel shows it either way.
-        ui->FC_Chat_Color->setColor(chooseColor(chatColorDialog()));
-    });
-}
-
-void TMain_Form::SoloFloat(QObject* /*sender*/, char16_t& key)
-{
-    guarded(this, [&key] {
-        if (!soloFloatAllows(key))
-            cancelCharacter(key);
-    });
-}
-
-void TMain_Form::SoloInteriPositivi(QObject* /*sender*/, char16_t& key)
-{
-    guarded(this, [&key] {
-        if (!soloInteriPositiviAllows(key))
-            cancelCharacter(key);
-    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectFile.h"
 #include "ScriptInput.h"
 #include "SpawnData.h"
 
@@ -8,10 +9,12 @@
 #include <QMainWindow>
 #include <QString>
 
+class QCloseEvent;
 class QColor;
 class QColorDialog;
 class QFileDialog;
 class QLabel;
+class RecentProjects;
 
 namespace Ui {
 class TMain_Form;
@@ -41,6 +44,18 @@ public:
     // the first confirmation.
     QString lastScriptName() const { return m_lastScriptName; }
 
+    // Opens the project file `path` in the window, as the open command does once its file is
+    // chosen: a file it refuses leaves the form as it was and shows a warning naming the file
+    // and the reason. Asks nothing; the program's command line opens a project this way.
+    void openProject(const QString& path);
+
+    // The project file the form was last saved to or opened from; empty before that.
+    QString projectPath() const { return m_projectPath; }
+
+protected:
+    // Closing the window in any way asks before a changed form is thrown away.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Commands. The handlers are tied to their controls in connectHandlers.
     void FileNew1Execute();
@@ -50,6 +65,12 @@ private:
     void Classi_ButtonClick();
     void Veicoli_ButtonClick();
     void Armi_ButtonClick();
+
+    // Project commands.
+    void FileOpenProject1Execute();
+    void FileSaveProject1Execute();
+    void FileSaveProjectAs1Execute();
+    void openRecentProject(const QString& path);
 
     // Help commands.
     void HelpExecute();
@@ -86,6 +107,22 @@ private:
     ScriptTarget serverTarget() const;
     // Every value the script writer reads, taken from the controls as they stand now.
     ScriptInput scriptInput() const;
+    // The whole form with the spawn data, as a project file holds it.
+    Project project() const;
+    // Puts a project into the form and the spawn data; the field rules follow.
+    void showProject(const Project& project);
+    // Starts over on `project`, which counts as saved in `path` (empty: in no file yet).
+    void startProject(const Project& project, const QString& path);
+    // True when the form differs from what was last saved, opened or generated.
+    bool formChanged() const;
+    // Shows the project's name and the modified mark in the title.
+    void showProjectState();
+    // Before the form is put aside: when it changed, asks whether to save it. False when the
+    // user cancelled or the save did not happen; the form then stays as it is.
+    bool keepsWork();
+    // Saves the form as a project: to its file, or to a name the user gives when `askName`
+    // or when it has none yet. False when the user cancelled the name.
+    bool saveProjectFile(bool askName);
     // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
     std::optional<QString> askScriptName();
     QFileDialog* saveDialog();
@@ -102,11 +139,13 @@ private:
     // user can correct what a check refused; no control, no change.
     void goToField(const QString& name);
     void showChatColor(bool shown);
-    void setCount(QLabel* label, qint32 count);
 
     std::unique_ptr<Ui::TMain_Form> ui;
     SpawnData m_spawn;
     QFileDialog* SaveDialog = nullptr;
     QColorDialog* FC_Chat_Color_Dialog = nullptr;
     QString m_lastScriptName;
+    QString m_projectPath;
+    Project m_savedProject; // as last saved, opened or generated
+    RecentProjects* m_recentProjects = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "MainWindowTesting.h"
 
+#include <QWindow>
+
 std::unique_ptr<TMain_Form> openMainWindow()
 {
     auto form = std::make_unique<TMain_Form>();
@@ -16,6 +18,11 @@ void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the main window did not become active");
     QTest::keyClick(form, key, modifiers);
+}
+
+QString shownTitle(const QWidget* form)
+{
+    return form->windowHandle() ? form->windowHandle()->title() : QString();
 }
 
 QString textOf(const QWidget* w)

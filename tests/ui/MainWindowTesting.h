@@ -42,6 +42,26 @@ inline void clickMenuItem(QWidget* form, const QString& menu, const QString& ite
     QTRY_VERIFY(!owner->isVisible());
 }
 
+// Answers the question asked before a changed form is put aside with `button`: Save,
+// Discard or Cancel.
+inline void answerSaveChanges(ModalAnswers& answers, QMessageBox::StandardButton button)
+{
+    answers.then<QMessageBox>([button](QMessageBox* box) { click(box->button(button)); });
+}
+
+// Generates through the button `Crea`, naming `name` in the save dialog (".pwn" is
+// appended); any other window fails the test.
+inline void generateInto(QWidget* form, const QString& name)
+{
+    ModalAnswers answers;
+    answers.then<QFileDialog>([name](QFileDialog* dialog) { confirmName(dialog, name); },
+                              QStringLiteral("SaveDialog"));
+    click(control(form, QStringLiteral("Crea")));
+}
+
+// The title the window shows: its caption with the modified mark resolved.
+QString shownTitle(const QWidget* form);
+
 // What a control shows: an edit's or spin edit's text, a label's, button's or box's caption.
 QString textOf(const QWidget* w);
 

@@ -276,6 +276,8 @@ private Q_SLOTS:
         typeText(cameraX, u"7"_s);
         cameraX->setFocus();
         BeepCounter beeps;
+        ModalAnswers answers;
+        answerSaveChanges(answers, QMessageBox::Discard);
         QTest::keyClick(cameraX, Qt::Key_N, Qt::ControlModifier); // New
         QCOMPARE(textOf(cameraX), QString());
         QCOMPARE(beeps.count(), 0);

@@ -290,6 +290,7 @@ private Q_SLOTS:
         makeDirtyTeamMatch(form.get(), answers);
         QVERIFY(answers.allAnswered());
 
+        answerSaveChanges(answers, QMessageBox::Discard);
         pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
 
         verifyStartRow(form.get());
@@ -301,6 +302,7 @@ private Q_SLOTS:
         ModalAnswers answers;
         makeDirtyTeamMatch(form.get(), answers);
 
+        answerSaveChanges(answers, QMessageBox::Discard);
         pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
 
         const SpawnData& spawn = form->spawnData();
@@ -431,7 +433,7 @@ private Q_SLOTS:
     {
         auto form = openMainWindow();
         QCOMPARE(form->objectName(), u"Main_Form"_s);
-        QCOMPARE(form->windowTitle(), u"Vantrelo 0.1"_s);
+        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1"_s);
         QCOMPARE(form->pos(), QPoint(177, 140));
         const QWidget* client = form->centralWidget();
         QCOMPARE(client->size(), QSize(453, 590));
@@ -528,15 +530,27 @@ private Q_SLOTS:
         QTest::newRow("New") << file << 0 << u"FileNewItem"_s << u"&New"_s
                              << QKeySequence(u"Ctrl+N"_s) << u":/vantrelo/menu/new.png"_s
                              << u"New|Create a new file"_s;
-        QTest::newRow("Generate") << file << 1 << u"FileSaveItem"_s << u"&Generate"_s
+        QTest::newRow("Open project")
+            << file << 1 << u"FileOpenProjectItem"_s << u"&Открыть проект..."_s
+            << QKeySequence(u"Ctrl+O"_s) << QString() << u"Open project|Open a saved project"_s;
+        QTest::newRow("Save project") << file << 2 << u"FileSaveProjectItem"_s
+                                      << u"Со&хранить проект"_s << QKeySequence(u"Ctrl+Shift+S"_s)
+                                      << QString() << u"Save project|Save the form as a project"_s;
+        QTest::newRow("Save project as")
+            << file << 3 << u"FileSaveProjectAsItem"_s << u"Сохранить проект &как..."_s
+            << QKeySequence() << QString()
+            << u"Save project as|Save the form as a project under another name"_s;
+        QTest::newRow("N4") << file << 5 << u"N4"_s << QString() << QKeySequence() << QString()
+                            << QString();
+        QTest::newRow("Generate") << file << 6 << u"FileSaveItem"_s << u"&Generate"_s
                                   << QKeySequence(u"Ctrl+S"_s) << u":/vantrelo/menu/generate.png"_s
                                   << u"Generate|Generate .PWN file"_s;
-        QTest::newRow("Preview") << file << 2 << u"FilePreviewItem"_s << u"Предпросмотр"_s
+        QTest::newRow("Preview") << file << 7 << u"FilePreviewItem"_s << u"Предпросмотр"_s
                                  << QKeySequence(u"F5"_s) << u":/vantrelo/menu/preview.png"_s
                                  << u"Preview|Show the script before saving it"_s;
-        QTest::newRow("N1") << file << 3 << u"N1"_s << QString() << QKeySequence() << QString()
+        QTest::newRow("N1") << file << 8 << u"N1"_s << QString() << QKeySequence() << QString()
                             << QString();
-        QTest::newRow("Exit") << file << 4 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
+        QTest::newRow("Exit") << file << 9 << u"FileExitItem"_s << u"E&xit"_s << QKeySequence()
                               << u":/vantrelo/menu/exit.png"_s << u"Exit|Exit application"_s;
         QTest::newRow("SA-MP") << server << 0 << u"ServerSamp037"_s << u"SA-MP 0.3.7"_s
                                << QKeySequence() << QString() << QString();
@@ -614,7 +628,10 @@ private Q_SLOTS:
         QCOMPARE(entries.at(2)->menu(), control<QMenu>(bar, u"Help1"_s));
         QCOMPARE(entries.at(2)->text(), u"&Помощь"_s);
         QCOMPARE(entries.at(2)->statusTip(), u"Топик помощи"_s);
-        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 5);
+        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 10);
+        auto* recent = control<QMenu>(bar, u"RecentProjects1"_s);
+        QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().at(4), recent->menuAction());
+        QCOMPARE(recent->title(), u"Недавние проекты"_s);
         QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 2);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
@@ -684,6 +701,8 @@ private Q_SLOTS:
     {
         auto form = openMainWindow();
         clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        ModalAnswers answers;
+        answerSaveChanges(answers, QMessageBox::Discard); // the server is part of the form
         pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
     }
@@ -697,6 +716,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::newRow("FileNew1") << u"FileNew1"_s << u"File"_s << u"&New"_s
                                   << QKeySequence(u"Ctrl+N"_s) << u"New|Create a new file"_s;
+        QTest::newRow("FileOpenProject1")
+            << u"FileOpenProject1"_s << u"File"_s << u"&Открыть проект..."_s
+            << QKeySequence(u"Ctrl+O"_s) << u"Open project|Open a saved project"_s;
+        QTest::newRow("FileSaveProject1")
+            << u"FileSaveProject1"_s << u"File"_s << u"Со&хранить проект"_s
+            << QKeySequence(u"Ctrl+Shift+S"_s) << u"Save project|Save the form as a project"_s;
+        QTest::newRow("FileSaveProjectAs1")
+            << u"FileSaveProjectAs1"_s << u"File"_s << u"Сохранить проект &как..."_s
+            << QKeySequence() << u"Save project as|Save the form as a project under another name"_s;
         QTest::newRow("FileSave1") << u"FileSave1"_s << u"File"_s << u"&Save"_s
                                    << QKeySequence(u"Ctrl+S"_s) << u"Save|Save current file"_s;
         QTest::newRow("FilePreview1")
@@ -728,7 +756,7 @@ private Q_SLOTS:
         auto form = openMainWindow();
         auto* list = control<QActionGroup>(form.get(), u"ActionList1"_s);
         QVERIFY(list);
-        QCOMPARE(list->actions().size(), 9);
+        QCOMPARE(list->actions().size(), 12);
         auto* action = control<QAction>(form.get(), name);
         QVERIFY(action);
         QCOMPARE(action->actionGroup(), list);
@@ -746,18 +774,20 @@ private Q_SLOTS:
         }
     }
 
-    void exitClosesWithoutAQuestion_data()
+    void exitClosesAnUnchangedFormWithoutAQuestion_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("menu item") << u"menu"_s;
         QTest::newRow("close box") << u"close"_s;
     }
-    void exitClosesWithoutAQuestion()
+    void exitClosesAnUnchangedFormWithoutAQuestion()
     {
         QFETCH(QString, how);
         auto form = openMainWindow();
         ModalAnswers answers;
+        // Typed and taken back: the form is as it started.
         typeText(control(form.get(), u"NomeGM"_s), u"unsaved"_s);
+        control<QLineEdit>(form.get(), u"NomeGM"_s)->clear();
         // Closing the main window ends the program.
         QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
         if (how == u"menu"_s)

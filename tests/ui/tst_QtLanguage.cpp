@@ -1,4 +1,5 @@
-// Qt's own texts in the system's language: the save dialog's buttons and a message box's.
+// Qt's own texts in the system's language: the save dialog's buttons, a message box's and the
+// question's before a changed form is put aside.
 // CTest runs this program under a Russian locale and under LANG=C; the expected language
 // follows from the locale the program sees.
 
@@ -80,12 +81,31 @@ private Q_SLOTS:
                  russian() ? u"Отмена"_s : u"Cancel"_s);
     }
 
+    void saveChangesQuestionButtons()
+    {
+        auto form = openMainWindow();
+        typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
+        QStringList buttons;
+        ModalAnswers answers;
+        answers.then<QMessageBox>([&](QMessageBox* box) {
+            for (QMessageBox::StandardButton button :
+                 {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                buttons << (box->button(button) ? plain(box->button(button)->text()) : QString());
+            click(box->button(QMessageBox::Cancel));
+        });
+        QVERIFY(!form->close());
+        const QStringList expected =
+            russian() ? QStringList{u"Сохранить"_s, u"Отклонить"_s, u"Отмена"_s}
+                      : QStringList{u"Save"_s, u"Discard"_s, u"Cancel"_s};
+        QCOMPARE(buttons, expected);
+    }
+
     void programTextsStayAsTheyAre()
     {
         auto form = openMainWindow();
         // Whatever the language, the window's own texts read as designed: Russian captions,
         // English hints and title.
-        QCOMPARE(form->windowTitle(), u"Vantrelo 0.1"_s);
+        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1"_s);
         QCOMPARE(textOf(control(form.get(), u"Crea"_s)), u"Генерировать"_s);
         QCOMPARE(control<QMenu>(form.get(), u"File1"_s)->toolTip(), u"File related commands"_s);
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScriptTarget.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+// What the program is asked to do by its arguments.
+struct CommandLine
+{
+    enum class Action
+    {
+        OpenWindow, // the window, with `project` opened in it when one is named
+        Generate,   // the script of `project` written to `output`, without a window
+        UsageError  // `error` says what is wrong; nothing is done
+    };
+
+    Action action = Action::OpenWindow;
+    QString project;
+    QString output;
+    std::optional<ScriptTarget> server; // overrides the project's server for one run
+    QString error;
+};
+
+// The exit status of the program.
+enum ExitStatus
+{
+    ExitWritten = 0,    // the window closed, or the script was written
+    ExitRefused = 1,    // a check refused the project, or a file could not be read or written
+    ExitUsageError = 2, // the arguments were wrong
+};
+
+// True when the arguments ask for something that needs no window (--generate, --help,
+// --version): the program then runs on QCoreApplication and needs no display. Looked at
+// before any application object exists, so without parsing.
+bool runsWithoutWindow(int argc, char* argv[]);
+
+// Reads the arguments (the program's name first) with QCommandLineParser. --help and
+// --version print their text to standard output and end the program with status 0, as Qt's
+// parser does. Needs the application object.
+CommandLine parseCommandLine(const QStringList& arguments);

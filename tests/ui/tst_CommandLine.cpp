@@ -1,0 +1,192 @@
+// The command line, run as the real program without a display: exit status, standard error,
+// and the same script as the window writes for the same project.
+
+#include "MainWindowTesting.h"
+#include "ProjectFile.h"
+#include "SampleProjects.h"
+#include "TestFiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with no windowing system to reach: no platform chosen, no display.
+Run runProgram(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+        environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTRELO_EXECUTABLE), arguments);
+    Run run;
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit) {
+        qWarning("the program did not end normally: %s", qPrintable(program.errorString()));
+        return run;
+    }
+    run.status = program.exitCode();
+    run.out = program.readAllStandardOutput();
+    run.err = program.readAllStandardError();
+    return run;
+}
+
+Project withName(QString name)
+{
+    Project project = sampleProjects().constFirst().project;
+    project.input.NomeGM = std::move(name);
+    return project;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exitStatus_data()
+    {
+        // "{project}" and "{script}" stand for the files of the test's folder.
+        QTest::addColumn<QByteArray>("project"); // the project file's bytes; empty: none
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // what standard error says; empty: nothing
+        const QStringList generate = {u"--generate"_s, u"{project}"_s, u"--output"_s,
+                                      u"{script}"_s};
+        const QByteArray good = projectDocument(sampleProjects().constFirst().project);
+
+        QTest::newRow("written") << good << generate << 0 << QString();
+        QTest::newRow("written for open.mp")
+            << good << (generate + QStringList{u"--server"_s, u"openmp"_s}) << 0 << QString();
+        Project advised = withName(u"Arena"_s);
+        advised.input.FC_Chat = QString(150, u'a');
+        QTest::newRow("advice is printed and the script written")
+            << projectDocument(advised) << generate << 0 << u"Vantrelo: advice: "_s;
+        QTest::newRow("a check refuses")
+            << projectDocument(withName(QString())) << generate << 1
+            << u"Vantrelo: error: You must insert a name for the gamemode\n"_s;
+        QTest::newRow("a character the code page cannot hold")
+            << projectDocument(withName(u"Arena \u263A"_s)) << generate << 1
+            << u"Vantrelo: error: "_s;
+        QTest::newRow("malformed project")
+            << QByteArray("{") << generate << 1 << u"Vantrelo: error: Cannot open project "_s;
+        QTest::newRow("no project file")
+            << QByteArray() << generate << 1 << u"Vantrelo: error: Cannot open project "_s;
+        QTest::newRow("script folder missing")
+            << good
+            << QStringList{u"--generate"_s, u"{project}"_s, u"--output"_s, u"{folder}/none/x.pwn"_s}
+            << 1 << u"Vantrelo: error: Cannot create file "_s;
+        QTest::newRow("no output") << good << QStringList{u"--generate"_s, u"{project}"_s} << 2
+                                   << u"--generate needs --output"_s;
+        QTest::newRow("unknown server")
+            << good << (generate + QStringList{u"--server"_s, u"sa-mp"_s}) << 2
+            << u"--server is samp or openmp, not \"sa-mp\"."_s;
+        QTest::newRow("unknown option")
+            << good << (generate + QStringList{u"--verbose"_s}) << 2 << u"verbose"_s;
+        QTest::newRow("a second project")
+            << good << (generate + QStringList{u"{project}"_s}) << 2 << u"unexpected argument"_s;
+    }
+    void exitStatus()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString projectPath = dir.filePath(u"arena.vantrelo"_s);
+        const QString script = dir.filePath(u"arena.pwn"_s);
+        if (!project.isEmpty())
+            writeFile(projectPath, project);
+        // A script from before: replaced whole when the new one is written, else untouched.
+        writeFile(script, "// my own additions\r\n");
+        for (QString& argument : arguments)
+            argument.replace(u"{project}"_s, projectPath)
+                .replace(u"{script}"_s, script)
+                .replace(u"{folder}"_s, dir.path());
+
+        const Run run = runProgram(arguments);
+
+        QCOMPARE(run.status, status);
+        const QString err = QString::fromUtf8(run.err);
+        if (error.isEmpty())
+            QCOMPARE(err, QString());
+        else
+            QVERIFY2(err.contains(error), qPrintable(err));
+        QCOMPARE(run.out, QByteArray());
+        const QByteArray written = readAll(script);
+        if (status == 0) {
+            QVERIFY(written.startsWith("//----"));
+            QVERIFY(written.endsWith("}\r\n"));
+        } else {
+            QCOMPARE(written, QByteArray("// my own additions\r\n"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 project.isEmpty() ? 1 : 2);
+    }
+
+    void helpAndVersion()
+    {
+        const Run version = runProgram({u"--version"_s});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("Vantrelo 0.1\n"));
+        const Run help = runProgram({u"--help"_s});
+        QCOMPARE(help.status, 0);
+        for (const char* option :
+             {"--generate <project>", "--output <script>", "--server <server>", "[project]"})
+            QVERIFY2(help.out.contains(option), help.out.constData());
+    }
+
+    void sameScriptAsTheWindow_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("server"); // --server; empty: the project's
+        const QList<SampleProject> samples = sampleProjects();
+        for (int i = 0; i < samples.size(); ++i)
+            QTest::newRow(qPrintable(samples[i].name)) << i << QString();
+        QTest::newRow("SA-MP project for open.mp") << 0 << u"openmp"_s;
+        QTest::newRow("open.mp project for SA-MP") << 1 << u"samp"_s;
+    }
+    void sameScriptAsTheWindow()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, server);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = dir.filePath(u"gamemode.vantrelo"_s);
+        saveProject(project, sampleProjects().at(index).project);
+
+        QStringList arguments = {u"--generate"_s, project, u"--output"_s,
+                                 dir.filePath(u"command.pwn"_s)};
+        if (!server.isEmpty())
+            arguments << u"--server"_s << server;
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, 0);
+
+        auto form = openMainWindow();
+        form->openProject(project);
+        if (!server.isEmpty())
+            clickMenuItem(form.get(), u"Server1"_s,
+                          server == u"openmp"_s ? u"ServerOpenMp"_s : u"ServerSamp037"_s);
+        generateInto(form.get(), dir.filePath(u"window"_s));
+
+        const QByteArray fromWindow = readAll(dir.filePath(u"window.pwn"_s));
+        QVERIFY(!fromWindow.isEmpty());
+        QCOMPARE(readAll(dir.filePath(u"command.pwn"_s)), fromWindow);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"

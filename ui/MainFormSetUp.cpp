@@ -1,0 +1,195 @@
+// The main window's construction: its frame, menu, fields and the handlers tied to them.
+
+#include "AppIcon.h"
+#include "ColorPanel.h"
+#include "FieldStyle.h"
+#include "Fonts.h"
+#include "KeyFilters.h"
+#include "ProjectForm.h"
+#include "RecentProjects.h"
+#include "SDIMAIN.h"
+#include "ServerSetting.h"
+#include "ui_SDIMAIN.h"
+#include "Version.h"
+
+#include <QActionGroup>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kClientWidth = 453;
+constexpr int kClientHeight = 590;
+constexpr QPoint kDesignedPlace(177, 140);
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// A menu item that shows an action takes whatever it does not set itself from the action
+// and runs it. The item only displays the shortcut: the window's action owns the key, so it
+// is never claimed twice.
+void showAction(QAction* item, QAction* action)
+{
+    if (item->text().isEmpty())
+        item->setText(action->text());
+    if (item->icon().isNull())
+        item->setIcon(action->icon());
+    if (item->statusTip().isEmpty() && !action->statusTip().isEmpty()) {
+        item->setToolTip(action->toolTip());
+        item->setStatusTip(action->statusTip());
+    }
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+}
+
+// The Russian captions are wider than the Latin ones the layout was drawn for; a narrow face
+// keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
+QFont windowFont()
+{
+    QFont font = designedFont(u"System"_s, 13);
+    QStringList families = font.families();
+    families.insert(1, u"Liberation Sans Narrow"_s);
+    font.setFamilies(families);
+    return font;
+}
+
+} // namespace
+
+TMain_Form::TMain_Form(QWidget* parent)
+    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TMain_Form>())
+{
+    setObjectName(u"Main_Form"_s);
+    // Set before the controls exist, so that they are made with it rather than each
+    // measured and laid out again when it changes.
+    setFont(windowFont());
+    ui->setupUi(this);
+    setUpWindow();
+    setUpMenu();
+    setUpServerChoice();
+    setUpFields();
+    connectHandlers();
+    // The start-up form counts as saved: closing it untouched asks nothing.
+    m_savedProject = project();
+    showProjectState();
+}
+
+TMain_Form::~TMain_Form() = default;
+
+void TMain_Form::setUpWindow()
+{
+    setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
+    setWindowIcon(appIcon());
+    // Drop-down menus are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {ui->File1, ui->RecentProjects1, ui->Server1, ui->Help1})
+        menu->setFont(font());
+    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
+        fitToText(label);
+
+    // The designed client area lies below the menu bar; the user can't resize the window.
+    ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth));
+    move(kDesignedPlace);
+}
+
+void TMain_Form::setUpMenu()
+{
+    const std::pair<QAction*, QAction*> items[] = {
+        {ui->FileNewItem, ui->FileNew1},
+        {ui->FileOpenProjectItem, ui->FileOpenProject1},
+        {ui->FileSaveProjectItem, ui->FileSaveProject1},
+        {ui->FileSaveProjectAsItem, ui->FileSaveProjectAs1},
+        {ui->FileSaveItem, ui->FileSave1},
+        {ui->FilePreviewItem, ui->FilePreview1},
+        {ui->FileExitItem, ui->FileExit1},
+        {ui->OnlineHelp1, ui->Help},
+        {ui->utorial1, ui->Deathmatch},
+        {ui->eammatch1, ui->Teammatch},
+        {ui->Checkforupdate1, ui->Update},
+        {ui->HelpAboutItem, ui->HelpAbout1},
+    };
+    for (const auto& [item, action] : items)
+        showAction(item, action);
+    // A menu's hint belongs to its entry in the menu bar.
+    for (QMenu* menu : {ui->File1, ui->Help1}) {
+        menu->menuAction()->setToolTip(menu->toolTip());
+        menu->menuAction()->setStatusTip(menu->statusTip());
+    }
+    m_recentProjects = new RecentProjects(
+        ui->RecentProjects1, [this](const QString& path) { openRecentProject(path); }, this);
+}
+
+void TMain_Form::setUpServerChoice()
+{
+    const ScriptTarget remembered = rememberedServer();
+    ui->ServerOpenMp->setChecked(remembered == ScriptTarget::OpenMp);
+    ui->ServerSamp037->setChecked(remembered == ScriptTarget::Samp037);
+}
+
+void TMain_Form::setUpFields()
+{
+    // The layout enables or disables each field; its background follows from that.
+    for (QLineEdit* field :
+         {ui->FC_Chat, ui->FC_Screen, ui->FC_Screen_Time, ui->FC_Money, ui->Interior_ID,
+          ui->Kill_Money, ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
+        setFieldActive(field, field->isEnabled());
+    // The team count keeps the normal field colour also while it is hidden and disabled.
+    setFieldBackground(ui->N_Team, activeFieldColor());
+    showChatColor(false);
+
+    auto* coordinates =
+        new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
+    for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,
+                             ui->Player_Z, ui->Player_R}) {
+        coordinates->attachTo(field);
+        showStartWhenUnfocused(field);
+    }
+    showStartWhenUnfocused(ui->FC_Screen_Time);
+
+    auto* wholeNumbers = new KeyPressFilter(
+        [this](QObject* field, char16_t& key) { SoloInteriPositivi(field, key); }, this);
+    wholeNumbers->attachTo(ui->N_Team);
+    for (QLineEdit* field : {ui->FC_Money, ui->FC_Screen_Time, ui->Interior_ID, ui->Kill_Money,
+                             ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
+        wholeNumbers->attachTo(field);
+}
+
+void TMain_Form::connectHandlers()
+{
+    connect(ui->Crea, &QPushButton::clicked, this, &TMain_Form::CreaClick);
+    connect(ui->Classi_Button, &QPushButton::clicked, this, &TMain_Form::Classi_ButtonClick);
+    connect(ui->Veicoli_Button, &QPushButton::clicked, this, &TMain_Form::Veicoli_ButtonClick);
+    connect(ui->Armi_Button, &QPushButton::clicked, this, &TMain_Form::Armi_ButtonClick);
+
+    connect(ui->FileNew1, &QAction::triggered, this, &TMain_Form::FileNew1Execute);
+    connect(ui->FileOpenProject1, &QAction::triggered, this, &TMain_Form::FileOpenProject1Execute);
+    connect(ui->FileSaveProject1, &QAction::triggered, this, &TMain_Form::FileSaveProject1Execute);
+    connect(ui->FileSaveProjectAs1, &QAction::triggered, this,
+            &TMain_Form::FileSaveProjectAs1Execute);
+    connect(ui->FileSave1, &QAction::triggered, this, &TMain_Form::CreaClick);
+    connect(ui->FilePreview1, &QAction::triggered, this, &TMain_Form::FilePreview1Execute);
+    connect(ui->FileExit1, &QAction::triggered, this, &TMain_Form::FileExit1Execute);
+    connect(ui->HelpAbout1, &QAction::triggered, this, &TMain_Form::HelpAbout1Execute);
+    connect(ui->Deathmatch, &QAction::triggered, this, &TMain_Form::DeathmatchExecute);
+    connect(ui->Teammatch, &QAction::triggered, this, &TMain_Form::TeammatchExecute);
+    connect(ui->Update, &QAction::triggered, this, &TMain_Form::UpdateExecute);
+    connect(ui->Help, &QAction::triggered, this, &TMain_Form::HelpExecute);
+    connect(ui->ServerGroup, &QActionGroup::triggered, this, &TMain_Form::ServerGroupTriggered);
+
+    // A check box's rule runs on every change of its state, also when a command makes it.
+    connect(ui->FC_Chat_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Chat_CheckClick);
+    connect(ui->FC_Screen_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Screen_CheckClick);
+    connect(ui->FC_Money_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Money_CheckClick);
+    connect(ui->Interior_ID_Check, &QCheckBox::toggled, this, &TMain_Form::Interior_ID_CheckClick);
+    connect(ui->Kill_Money_Check, &QCheckBox::toggled, this, &TMain_Form::Kill_Money_CheckClick);
+    connect(ui->Kill_Score_Check, &QCheckBox::toggled, this, &TMain_Form::Kill_Score_CheckClick);
+    connect(ui->TKill_Money_Check, &QCheckBox::toggled, this, &TMain_Form::TKill_Money_CheckClick);
+    connect(ui->TKill_Score_Check, &QCheckBox::toggled, this, &TMain_Form::TKill_Score_CheckClick);
+    // The mode rules look at their own button and act only when it became checked.
+    connect(ui->DM_Radio, &QRadioButton::toggled, this, &TMain_Form::DM_RadioClick);
+    connect(ui->TM_Radio, &QRadioButton::toggled, this, &TMain_Form::TM_RadioClick);
+    connect(ui->FC_Chat_Color, &ColorPanel::clicked, this, &TMain_Form::FC_Chat_ColorClick);
+    // The title's modified mark follows every change of the form.
+    whenFormChanges(*ui, this, [this] { showProjectState(); });
+}

@@ -1,0 +1,37 @@
+#include "ProjectDialogs.h"
+
+#include "ProjectFile.h"
+
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> askProjectFile(QFileDialog& dialog)
+{
+    dialog.setObjectName(u"ProjectDialog"_s);
+    dialog.setNameFilter(u"Vantrelo Projects (*.%1)"_s.arg(QStringView(kProjectSuffix)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> askProjectToOpen(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, QString(), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return askProjectFile(dialog);
+}
+
+std::optional<QString> askProjectSaveName(QWidget* parent, const QString& current)
+{
+    QFileDialog dialog(parent, QString(), current);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromUtf16(kProjectSuffix));
+    return askProjectFile(dialog);
+}

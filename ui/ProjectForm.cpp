@@ -1,0 +1,69 @@
+#include "ProjectForm.h"
+
+#include "ProjectFile.h"
+#include "ui_SDIMAIN.h"
+
+namespace {
+
+// The control of the form named `name`.
+template <typename Control> Control* control(const Ui::TMain_Form& ui, QLatin1StringView name)
+{
+    return ui.centralwidget->findChild<Control*>(QString(name), Qt::FindChildrenRecursively);
+}
+
+} // namespace
+
+ScriptInput formInput(const Ui::TMain_Form& ui, quint32 chatColor)
+{
+    ScriptInput in;
+    in.target = ui.ServerOpenMp->isChecked() ? ScriptTarget::OpenMp : ScriptTarget::Samp037;
+    in.mode = ui.DM_Radio->isChecked() ? GameMode::Deathmatch : GameMode::TeamMatch;
+    for (const ProjectText& text : projectTexts())
+        in.*text.value = control<QLineEdit>(ui, text.control)->text();
+    for (const ProjectCheck& check : projectChecks())
+        in.*check.value = control<QCheckBox>(ui, check.control)->isChecked();
+    in.chatColor = chatColor;
+    return in;
+}
+
+void showInput(Ui::TMain_Form& ui, const ScriptInput& input)
+{
+    (input.target == ScriptTarget::OpenMp ? ui.ServerOpenMp : ui.ServerSamp037)->setChecked(true);
+    for (const ProjectText& text : projectTexts())
+        control<QLineEdit>(ui, text.control)->setText(input.*text.value);
+    for (const ProjectCheck& check : projectChecks())
+        control<QCheckBox>(ui, check.control)->setChecked(input.*check.value);
+    // The checked one of the two is never unchecked directly: checking the other does it.
+    (input.mode == GameMode::Deathmatch ? ui.DM_Radio : ui.TM_Radio)->setChecked(true);
+}
+
+void showCounts(Ui::TMain_Form& ui, const SpawnData& spawn)
+{
+    showCount(ui.NumeroClassi, spawn.Classi_Count);
+    showCount(ui.NumeroVeicoli, spawn.Veicoli_Count);
+    showCount(ui.NumeroArmi, spawn.Armi_Count);
+}
+
+void showCount(QLabel* label, qint32 count)
+{
+    label->setText(QString::number(count));
+    fitToText(label);
+}
+
+void fitToText(QLabel* label)
+{
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+void whenFormChanges(Ui::TMain_Form& ui, QObject* context, const std::function<void()>& changed)
+{
+    for (const ProjectText& text : projectTexts())
+        QObject::connect(control<QLineEdit>(ui, text.control), &QLineEdit::textChanged, context,
+                         changed);
+    for (const ProjectCheck& check : projectChecks())
+        QObject::connect(control<QCheckBox>(ui, check.control), &QCheckBox::toggled, context,
+                         changed);
+    QObject::connect(ui.DM_Radio, &QRadioButton::toggled, context, changed);
+    QObject::connect(ui.N_Team, &QSpinBox::valueChanged, context, changed);
+    QObject::connect(ui.ServerOpenMp, &QAction::toggled, context, changed);
+}
