@@ -25,3 +25,12 @@ void pasteInto(QPlainTextEdit* memo, const QString& text)
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
 }
+
+bool isOffscreenOnWindows()
+{
+#ifdef Q_OS_WIN
+    return QGuiApplication::platformName() == QStringLiteral("offscreen");
+#else
+    return false;
+#endif
+}

@@ -27,3 +27,7 @@ void typeText(QWidget* field, const QString& text);
 
 // Replaces a memo's whole text the way a user does: select all, paste.
 void pasteInto(QPlainTextEdit* memo, const QString& text);
+
+// True on Windows' offscreen platform (the widget tests under Wine): it measures text with
+// the font files of one folder, without the system's faces or font substitution.
+bool isOffscreenOnWindows();

@@ -670,8 +670,9 @@ private Q_SLOTS:
 
     void serverChoiceIsRememberedAcrossARestart()
     {
-        // The settings live where the test put them, not among the user's.
-        QVERIFY(!QSettings().fileName().startsWith(QDir::homePath()));
+        // The settings live where the test put them, in a temporary folder, not among the
+        // user's (on Windows the temporary folder lies inside the user's own).
+        QVERIFY(QSettings().fileName().startsWith(QDir::tempPath()));
         auto form = openMainWindow();
         auto* samp = control<QAction>(form.get(), u"ServerSamp037"_s);
         auto* openMp = control<QAction>(form.get(), u"ServerOpenMp"_s);

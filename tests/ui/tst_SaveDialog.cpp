@@ -88,6 +88,9 @@ private Q_SLOTS:
 
     void columnsReadWhole()
     {
+        if (isOffscreenOnWindows())
+            QSKIP("Measured with the user's fonts only: on Windows the offscreen platform has "
+                  "neither the system's faces nor its font substitution");
         QTemporaryDir dir;
         for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s}) {
             QFile file(dir.filePath(name));
