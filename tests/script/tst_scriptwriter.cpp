@@ -912,6 +912,30 @@ void TestScriptWriter::overlongLines_data()
             << message(quotes, classes, u"print("_s, 4103, u"\"Название\""_s);
     }
     {
+        // The header's name in capitals is what makes it long; the coordinate "1" it also
+        // holds is not to blame.
+        const ScriptInput in = positioned(QString(4090, u'n') + u"1"_s, {u"1"_s, u"1"_s, u"1"_s},
+                                          {u"1"_s, u"1"_s, u"1"_s, u"1"_s});
+        QTest::newRow("a long name ending in a coordinate's digit")
+            << in << classes << u"NomeGM"_s
+            << u"Line 2 of the script would be 4094 characters long, but the compiler reads "
+               "lines of at most 4092 characters. Shorten \"Название\"."_s;
+    }
+    {
+        // The class choice of a team with many classes grows by the class ids alone.
+        const ScriptInput in = teamMatch(positioned(u"Arena"_s, {u"1"_s, u"1"_s, u"1"_s},
+                                                    {u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
+        const SpawnData manyClasses =
+            withTeams({u"A"_s}, {QStringList(300, kClassLine)}, {0});
+        const QStringList script = buildScript(in, manyClasses);
+        const qsizetype choice = lineNumberOf(script, u"    if(classid == 0 ||"_s);
+        QTest::newRow("a team's class choice")
+            << in << manyClasses << QString()
+            << u"Line %1 of the script would be %2 characters long, but the compiler reads "
+               "lines of at most 4092 characters. Shorten the longest texts."_s.arg(choice).arg(
+                   script.at(choice - 1).size());
+    }
+    {
         ScriptInput in = dm;
         in.FC_Chat_Check = true;
         in.FC_Chat = QString(4060, u'c');
