@@ -13,8 +13,8 @@ namespace {
 struct Field
 {
     QString ScriptInput::*text;
-    QStringView name;  // the control to go to
-    bool inLiteral;    // written inside a string literal
+    QStringView name; // the control to go to
+    bool inLiteral;   // written inside a string literal
 };
 
 const Field kFields[] = {
@@ -104,8 +104,8 @@ std::optional<Blame> blamedSpawnList(const QString& text, const ScriptInput& in,
 // The typed text that makes line `lineNumber` (`text`) too long: the one without which it
 // would be short enough, the longest such when there are several; nullopt when no single
 // text does (the line is long by what the script adds, or by several texts together).
-std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber,
-                                const ScriptInput& in, const SpawnData& spawn)
+std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const ScriptInput& in,
+                                const SpawnData& spawn)
 {
     if (text.startsWith(u"    Add"_s)) {
         if (auto list = blamedSpawnList(text, in, spawn))

@@ -143,11 +143,11 @@ QString withOpenMpTags(const QString& line)
             const QString number =
                 line.sliced(argument.numberBegin, argument.numberEnd - argument.numberBegin);
             if (parameters[i].kind == SpawnParameterKind::Weapon)
-                replacements.append({argument.numberBegin, argument.numberEnd,
-                                     weaponArgument(number)});
+                replacements.append(
+                    {argument.numberBegin, argument.numberEnd, weaponArgument(number)});
             else if (parameters[i].kind == SpawnParameterKind::Bool)
-                replacements.append({argument.numberBegin, argument.numberEnd,
-                                     sirenArgument(number)});
+                replacements.append(
+                    {argument.numberBegin, argument.numberEnd, sirenArgument(number)});
         }
     }
     QString written = line;

@@ -17,44 +17,44 @@ using K = SpawnParameterKind;
 // a_samp.inc (samp-stdlib): every parameter untagged or Float:, none left out but the last
 // of AddStaticVehicleEx and AddStaticPickup.
 constexpr SpawnParameter kSampAddPlayerClass[] = {
-    {u"modelid", K::Cell, false},     {u"spawn_x", K::Float, false},
-    {u"spawn_y", K::Float, false},    {u"spawn_z", K::Float, false},
-    {u"z_angle", K::Float, false},    {u"weapon1", K::Cell, false},
+    {u"modelid", K::Cell, false},      {u"spawn_x", K::Float, false},
+    {u"spawn_y", K::Float, false},     {u"spawn_z", K::Float, false},
+    {u"z_angle", K::Float, false},     {u"weapon1", K::Cell, false},
     {u"weapon1_ammo", K::Cell, false}, {u"weapon2", K::Cell, false},
     {u"weapon2_ammo", K::Cell, false}, {u"weapon3", K::Cell, false},
     {u"weapon3_ammo", K::Cell, false},
 };
 constexpr SpawnParameter kSampAddPlayerClassEx[] = {
-    {u"teamid", K::Cell, false},      {u"modelid", K::Cell, false},
-    {u"spawn_x", K::Float, false},    {u"spawn_y", K::Float, false},
-    {u"spawn_z", K::Float, false},    {u"z_angle", K::Float, false},
-    {u"weapon1", K::Cell, false},     {u"weapon1_ammo", K::Cell, false},
-    {u"weapon2", K::Cell, false},     {u"weapon2_ammo", K::Cell, false},
-    {u"weapon3", K::Cell, false},     {u"weapon3_ammo", K::Cell, false},
+    {u"teamid", K::Cell, false},   {u"modelid", K::Cell, false},
+    {u"spawn_x", K::Float, false}, {u"spawn_y", K::Float, false},
+    {u"spawn_z", K::Float, false}, {u"z_angle", K::Float, false},
+    {u"weapon1", K::Cell, false},  {u"weapon1_ammo", K::Cell, false},
+    {u"weapon2", K::Cell, false},  {u"weapon2_ammo", K::Cell, false},
+    {u"weapon3", K::Cell, false},  {u"weapon3_ammo", K::Cell, false},
 };
 constexpr SpawnParameter kSampAddStaticVehicle[] = {
-    {u"modelid", K::Cell, false}, {u"spawn_x", K::Float, false}, {u"spawn_y", K::Float, false},
+    {u"modelid", K::Cell, false},  {u"spawn_x", K::Float, false}, {u"spawn_y", K::Float, false},
     {u"spawn_z", K::Float, false}, {u"z_angle", K::Float, false}, {u"color1", K::Cell, false},
     {u"color2", K::Cell, false},
 };
 constexpr SpawnParameter kSampAddStaticVehicleEx[] = {
-    {u"modelid", K::Cell, false},      {u"spawn_x", K::Float, false},
-    {u"spawn_y", K::Float, false},     {u"spawn_z", K::Float, false},
-    {u"z_angle", K::Float, false},     {u"color1", K::Cell, false},
-    {u"color2", K::Cell, false},       {u"respawn_delay", K::Cell, false},
+    {u"modelid", K::Cell, false},  {u"spawn_x", K::Float, false},
+    {u"spawn_y", K::Float, false}, {u"spawn_z", K::Float, false},
+    {u"z_angle", K::Float, false}, {u"color1", K::Cell, false},
+    {u"color2", K::Cell, false},   {u"respawn_delay", K::Cell, false},
     {u"addsiren", K::Cell, true},
 };
 constexpr SpawnParameter kSampAddStaticPickup[] = {
-    {u"model", K::Cell, false},  {u"type", K::Cell, false}, {u"X", K::Float, false},
-    {u"Y", K::Float, false},     {u"Z", K::Float, false},   {u"virtualworld", K::Cell, true},
+    {u"model", K::Cell, false}, {u"type", K::Cell, false}, {u"X", K::Float, false},
+    {u"Y", K::Float, false},    {u"Z", K::Float, false},   {u"virtualworld", K::Cell, true},
 };
 
 // omp_class.inc, omp_vehicle.inc, omp_pickup.inc (omp-stdlib): the weapons are WEAPON: and
 // may be left out with their ammo, the siren is bool:.
 constexpr SpawnParameter kOmpAddPlayerClass[] = {
-    {u"skin", K::Cell, false},    {u"spawnX", K::Float, false},  {u"spawnY", K::Float, false},
-    {u"spawnZ", K::Float, false}, {u"angle", K::Float, false},   {u"weapon1", K::Weapon, true},
-    {u"ammo1", K::Cell, true},    {u"weapon2", K::Weapon, true}, {u"ammo2", K::Cell, true},
+    {u"skin", K::Cell, false},     {u"spawnX", K::Float, false},  {u"spawnY", K::Float, false},
+    {u"spawnZ", K::Float, false},  {u"angle", K::Float, false},   {u"weapon1", K::Weapon, true},
+    {u"ammo1", K::Cell, true},     {u"weapon2", K::Weapon, true}, {u"ammo2", K::Cell, true},
     {u"weapon3", K::Weapon, true}, {u"ammo3", K::Cell, true},
 };
 constexpr SpawnParameter kOmpAddPlayerClassEx[] = {
@@ -69,8 +69,8 @@ constexpr SpawnParameter kOmpAddStaticVehicle[] = {
     {u"colour2", K::Cell, false},
 };
 constexpr SpawnParameter kOmpAddStaticVehicleEx[] = {
-    {u"modelid", K::Cell, false}, {u"spawnX", K::Float, false},       {u"spawnY", K::Float, false},
-    {u"spawnZ", K::Float, false}, {u"angle", K::Float, false},        {u"colour1", K::Cell, false},
+    {u"modelid", K::Cell, false}, {u"spawnX", K::Float, false},      {u"spawnY", K::Float, false},
+    {u"spawnZ", K::Float, false}, {u"angle", K::Float, false},       {u"colour1", K::Cell, false},
     {u"colour2", K::Cell, false}, {u"respawnDelay", K::Cell, false}, {u"addSiren", K::Bool, true},
 };
 constexpr SpawnParameter kOmpAddStaticPickup[] = {
@@ -79,17 +79,13 @@ constexpr SpawnParameter kOmpAddStaticPickup[] = {
 };
 
 constexpr SpawnDeclaration kSampDeclarations[] = {
-    {u"AddPlayerClass", kSampAddPlayerClass},
-    {u"AddPlayerClassEx", kSampAddPlayerClassEx},
-    {u"AddStaticVehicle", kSampAddStaticVehicle},
-    {u"AddStaticVehicleEx", kSampAddStaticVehicleEx},
+    {u"AddPlayerClass", kSampAddPlayerClass},     {u"AddPlayerClassEx", kSampAddPlayerClassEx},
+    {u"AddStaticVehicle", kSampAddStaticVehicle}, {u"AddStaticVehicleEx", kSampAddStaticVehicleEx},
     {u"AddStaticPickup", kSampAddStaticPickup},
 };
 constexpr SpawnDeclaration kOmpDeclarations[] = {
-    {u"AddPlayerClass", kOmpAddPlayerClass},
-    {u"AddPlayerClassEx", kOmpAddPlayerClassEx},
-    {u"AddStaticVehicle", kOmpAddStaticVehicle},
-    {u"AddStaticVehicleEx", kOmpAddStaticVehicleEx},
+    {u"AddPlayerClass", kOmpAddPlayerClass},     {u"AddPlayerClassEx", kOmpAddPlayerClassEx},
+    {u"AddStaticVehicle", kOmpAddStaticVehicle}, {u"AddStaticVehicleEx", kOmpAddStaticVehicleEx},
     {u"AddStaticPickup", kOmpAddStaticPickup},
 };
 
@@ -141,11 +137,10 @@ bool isBlank(QChar c)
 
 // The operators and punctuation of PAWN, longest first.
 constexpr QStringView kPuncts[] = {
-    u">>>=", u"...", u"<<=", u">>=", u">>>", u"==", u"!=", u"<=", u">=", u"&&", u"||",
-    u"++",   u"--",  u"+=",  u"-=",  u"*=",  u"/=", u"%=", u"&=", u"|=", u"^=", u"<<",
-    u">>",   u"+",   u"-",   u"*",   u"/",   u"%",  u"<",  u">",  u"=",  u"!",  u"~",
-    u"&",    u"|",   u"^",   u"?",   u":",   u",",  u";",  u".",  u"(",  u")",  u"[",
-    u"]",    u"{",   u"}",
+    u">>>=", u"...", u"<<=", u">>=", u">>>", u"==", u"!=", u"<=", u">=", u"&&", u"||", u"++",
+    u"--",   u"+=",  u"-=",  u"*=",  u"/=",  u"%=", u"&=", u"|=", u"^=", u"<<", u">>", u"+",
+    u"-",    u"*",   u"/",   u"%",   u"<",   u">",  u"=",  u"!",  u"~",  u"&",  u"|",  u"^",
+    u"?",    u":",   u",",   u";",   u".",   u"(",  u")",  u"[",  u"]",  u"{",  u"}",
 };
 
 bool isValidNumber(QStringView text)
@@ -221,8 +216,8 @@ Scan scan(QStringView line)
             qsizetype end = i + 1;
             while (end < n) {
                 const QChar d = line.at(end);
-                const bool exponentSign = d == u'-' && line.at(end - 1) == u'e' &&
-                                          line.sliced(i, end - i).contains(u'.');
+                const bool exponentSign =
+                    d == u'-' && line.at(end - 1) == u'e' && line.sliced(i, end - i).contains(u'.');
                 if (!isIdentifierChar(d) && d != u'.' && !exponentSign)
                     break;
                 ++end;
@@ -287,7 +282,7 @@ std::optional<QString> unpairedBracket(const Reader& r)
             open.append(r.text(t).front());
         } else if (r.isClosing(t)) {
             const QChar closing = r.text(t).front();
-            const QChar expected = open.isEmpty()          ? QChar()
+            const QChar expected = open.isEmpty()        ? QChar()
                                    : open.back() == u'(' ? QChar(u')')
                                    : open.back() == u'[' ? QChar(u']')
                                                          : QChar(u'}');
@@ -319,8 +314,8 @@ qsizetype closingOf(const Reader& r, qsizetype open)
 bool endsValue(const Reader& r, qsizetype t)
 {
     const TokenKind kind = r.tokens.at(t).kind;
-    return kind == TokenKind::Number || kind == TokenKind::String ||
-           kind == TokenKind::Character || r.is(t, u")") || r.is(t, u"]");
+    return kind == TokenKind::Number || kind == TokenKind::String || kind == TokenKind::Character ||
+           r.is(t, u")") || r.is(t, u"]");
 }
 
 bool startsValue(const Reader& r, qsizetype t)
@@ -359,9 +354,9 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
 bool isBinaryOnly(QStringView punct)
 {
     static constexpr QStringView kBinary[] = {
-        u"+",  u"*",  u"/",  u"%",  u"==", u"!=", u"<",  u"<=", u">",   u">=",  u"&&", u"||",
-        u"|",  u"^",  u"<<", u">>", u">>>", u"=", u"+=", u"-=", u"*=",  u"/=",  u"%=", u"&=",
-        u"|=", u"^=", u"<<=", u">>=", u">>>=", u"?", u":", u";",
+        u"+",  u"*",  u"/",  u"%",  u"==",  u"!=",  u"<",    u"<=", u">",  u">=", u"&&",
+        u"||", u"|",  u"^",  u"<<", u">>",  u">>>", u"=",    u"+=", u"-=", u"*=", u"/=",
+        u"%=", u"&=", u"|=", u"^=", u"<<=", u">>=", u">>>=", u"?",  u":",  u";",
     };
     return std::find(std::begin(kBinary), std::end(kBinary), punct) != std::end(kBinary);
 }
@@ -525,9 +520,8 @@ Judgement judge(QStringView line, ScriptTarget target)
         return out;
     }
     if (const auto t = valuesSideBySide(r, 0, r.tokens.size() - 1, false)) {
-        out.refusal = u"two values stand side by side with nothing between them: %1"_s.arg(
-            shown(line.sliced(r.tokens.at(*t).begin,
-                              r.tokens.at(*t + 1).end - r.tokens.at(*t).begin)));
+        out.refusal = u"two values stand side by side with nothing between them: %1"_s.arg(shown(
+            line.sliced(r.tokens.at(*t).begin, r.tokens.at(*t + 1).end - r.tokens.at(*t).begin)));
         return out;
     }
 
@@ -652,8 +646,7 @@ std::optional<FailedCheck> firstRefusedSpawnLine(const ScriptInput& input, const
                 return FailedCheck{
                     u"Line %1 of %2 would not compile for %3: %4.\n\n%5\n\nCorrect the line "
                     "or remove it."_s.arg(QString::number(i + 1), list.what,
-                                          scriptTargetName(input.target), *reason,
-                                          shortened(line)),
+                                          scriptTargetName(input.target), *reason, shortened(line)),
                     list.field};
             }
         }

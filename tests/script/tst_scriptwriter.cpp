@@ -923,17 +923,16 @@ void TestScriptWriter::overlongLines_data()
     }
     {
         // The class choice of a team with many classes grows by the class ids alone.
-        const ScriptInput in = teamMatch(positioned(u"Arena"_s, {u"1"_s, u"1"_s, u"1"_s},
-                                                    {u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
-        const SpawnData manyClasses =
-            withTeams({u"A"_s}, {QStringList(300, kClassLine)}, {0});
+        const ScriptInput in = teamMatch(
+            positioned(u"Arena"_s, {u"1"_s, u"1"_s, u"1"_s}, {u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
+        const SpawnData manyClasses = withTeams({u"A"_s}, {QStringList(300, kClassLine)}, {0});
         const QStringList script = buildScript(in, manyClasses);
         const qsizetype choice = lineNumberOf(script, u"    if(classid == 0 ||"_s);
         QTest::newRow("a team's class choice")
             << in << manyClasses << QString()
             << u"Line %1 of the script would be %2 characters long, but the compiler reads "
-               "lines of at most 4092 characters. Shorten the longest texts."_s.arg(choice).arg(
-                   script.at(choice - 1).size());
+               "lines of at most 4092 characters. Shorten the longest texts."_s.arg(choice)
+                   .arg(script.at(choice - 1).size());
     }
     {
         ScriptInput in = dm;

@@ -1,7 +1,7 @@
-#include "SpawnLineCheck.h"
-#include "SpawnLineTable.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
+#include "SpawnLineCheck.h"
+#include "SpawnLineTable.h"
 
 #include <QTest>
 
@@ -65,7 +65,8 @@ void TestSpawnLineCheck::table()
     for (const auto& [target, refusal] : expected) {
         const std::optional<QString> reason = spawnLineRefusal(line, target);
         if (refusal.isEmpty()) {
-            QVERIFY2(!reason, qPrintable(scriptTargetName(target) + u": "_s + reason.value_or(QString())));
+            QVERIFY2(!reason,
+                     qPrintable(scriptTargetName(target) + u": "_s + reason.value_or(QString())));
         } else {
             QVERIFY2(reason, qPrintable(scriptTargetName(target) + u" lets it pass"_s));
             QVERIFY2(reason->contains(refusal), qPrintable(*reason));
@@ -107,8 +108,7 @@ void TestSpawnLineCheck::warningNamesListLineAndReason_data()
     QTest::newRow("classes") << false << 0 << u"Line 2 of the class lines (\"Игроки\")"_s
                              << u"Classi_Button"_s;
     QTest::newRow("a team's classes")
-        << true << 0 << u"Line 2 of the class lines of team 2 (\"Игроки\")"_s
-        << u"Classi_Button"_s;
+        << true << 0 << u"Line 2 of the class lines of team 2 (\"Игроки\")"_s << u"Classi_Button"_s;
     QTest::newRow("vehicles") << false << 1 << u"Line 2 of the vehicle lines (\"Тачки\")"_s
                               << u"Veicoli_Button"_s;
     QTest::newRow("pickups") << false << 2 << u"Line 2 of the pickup lines (\"Предметы\")"_s
@@ -151,7 +151,7 @@ void TestSpawnLineCheck::warningNamesListLineAndReason()
     const std::optional<FailedCheck> failed = findFailedCheck(in, spawn);
     QVERIFY(failed);
     QVERIFY2(failed->message.startsWith(what + u" would not compile for open.mp: it has no \";\" "
-                                                "at its end.\n\n"_s),
+                                               "at its end.\n\n"_s),
              qPrintable(failed->message));
     QCOMPARE(failed->field, field);
 }
@@ -215,8 +215,8 @@ void TestSpawnLineCheck::openMpScriptHoldsTheRewrittenLines()
     QCOMPARE(findFailedCheck(in, spawn), std::nullopt);
     const QStringList script = buildScript(in, spawn);
     QVERIFY(script.contains(u"    AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, WEAPON_DEAGLE, 100);"_s));
-    QVERIFY(script.contains(
-        u"    AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 90.0, -1, -1, 600, true);"_s));
+    QVERIFY(
+        script.contains(u"    AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 90.0, -1, -1, 600, true);"_s));
 }
 
 void TestSpawnLineCheck::sampLinesStayByteForByte()

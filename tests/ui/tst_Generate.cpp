@@ -337,9 +337,10 @@ private Q_SLOTS:
                    "optional minus, digits (at most 2147483647 before the point), and optionally "
                    "a point followed by digits. It holds \"%2\"."_s.arg(label, text);
         };
+        // "1958,33" alone is a raw position of two numbers, which fills two fields.
         QTest::newRow("coordinate with a comma, pasted")
-            << QString() << u"Camera_X"_s << u"1958,33"_s << true
-            << coordinate(u"Камера X"_s, u"1958,33"_s);
+            << QString() << u"Camera_X"_s << u"1958,33,"_s << true
+            << coordinate(u"Камера X"_s, u"1958,33,"_s);
         QTest::newRow("coordinate with a caption, pasted")
             << QString() << u"Player_R"_s << u"X: 1958.33"_s << true
             << coordinate(u"Игрок R"_s, u"X: 1958.33"_s);
