@@ -133,19 +133,18 @@ QString withOpenMpTags(const QString& line)
     };
     QList<Replacement> replacements;
     for (const SpawnCall& call : spawnCalls(line, ScriptTarget::OpenMp)) {
-        if (call.named)
-            continue;
         const auto& parameters = call.declaration->parameters;
-        for (qsizetype i = 0; i < call.arguments.size() && i < qsizetype(parameters.size()); ++i) {
-            const SpawnArgument& argument = call.arguments.at(i);
-            if (argument.numberBegin < 0 || argument.isFloat)
+        for (const SpawnArgument& argument : call.arguments) {
+            if (argument.numberBegin < 0 || argument.isFloat || argument.parameter < 0 ||
+                argument.parameter >= qsizetype(parameters.size()))
                 continue;
             const QString number =
                 line.sliced(argument.numberBegin, argument.numberEnd - argument.numberBegin);
-            if (parameters[i].kind == SpawnParameterKind::Weapon)
+            const SpawnParameterKind kind = parameters[argument.parameter].kind;
+            if (kind == SpawnParameterKind::Weapon)
                 replacements.append(
                     {argument.numberBegin, argument.numberEnd, weaponArgument(number)});
-            else if (parameters[i].kind == SpawnParameterKind::Bool)
+            else if (kind == SpawnParameterKind::Bool)
                 replacements.append(
                     {argument.numberBegin, argument.numberEnd, sirenArgument(number)});
         }

@@ -33,9 +33,10 @@ QString spawnLineFor(ScriptTarget target, const QString& line);
 
 // The spawn line with open.mp's tags where omp-stdlib declares them, in every call of a spawn
 // statement that the line's statements begin with, in any shape the declaration allows
-// (blanks before "(", arguments left out, names and numbers mixed): a weapon given as a
+// (blanks before "(", arguments left out or given by name, names and numbers mixed): a weapon
+// given as a
 // number takes its name ("24" becomes "WEAPON_DEAGLE", an id open.mp does not name becomes
 // "WEAPON:<id>"), and AddStaticVehicleEx's siren given as a number becomes false (0) or true.
 // Everything else (blanks, comments, names, what follows the call) stays as it is; a line the
-// spawn-line check refuses, or a call with named arguments, comes back unchanged.
+// spawn-line check refuses comes back unchanged.
 QString withOpenMpTags(const QString& line);

@@ -350,6 +350,36 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
     return std::nullopt;
 }
 
+// "++" or "--" next to a number, a text or a parenthesis: nothing there can be counted up or
+// down ("--1958.33" is no double minus); a point that belongs to no number and names no
+// argument (".weapon1 = 24" does).
+std::optional<QString> strayOperator(const Reader& r)
+{
+    const qsizetype n = r.tokens.size();
+    const auto isLiteral = [&](qsizetype t) {
+        const TokenKind kind = r.tokens.at(t).kind;
+        return kind == TokenKind::Number || kind == TokenKind::String ||
+               kind == TokenKind::Character;
+    };
+    for (qsizetype t = 0; t < n; ++t) {
+        if (r.is(t, u"++") || r.is(t, u"--")) {
+            const bool after = t > 0 && (isLiteral(t - 1) || r.is(t - 1, u")"));
+            const bool before = t + 1 < n && (isLiteral(t + 1) || r.is(t + 1, u"("));
+            if (after || before)
+                return u"it holds %1 next to a number, which the compiler cannot count up or "
+                       "down (a minus is written once)"_s.arg(shown(r.text(t)));
+        }
+        if (r.is(t, u".")) {
+            const bool names = t > 0 && (r.is(t - 1, u"(") || r.is(t - 1, u",")) && t + 2 < n &&
+                               r.tokens.at(t + 1).kind == TokenKind::Identifier &&
+                               r.is(t + 2, u"=");
+            if (!names)
+                return u"it holds a point that belongs to no number"_s;
+        }
+    }
+    return std::nullopt;
+}
+
 // Operators that need a value on their left, so that an argument cannot begin with them.
 bool isBinaryOnly(QStringView punct)
 {
@@ -448,6 +478,7 @@ std::optional<QString> judgeCall(const Reader& r, qsizetype first, qsizetype las
     SpawnCall call;
     call.declaration = declaration;
     const auto& parameters = declaration->parameters;
+    bool named = false; // an argument was given by name: the rest must be too
     if (close > open + 1) {
         qsizetype argumentFirst = open + 1;
         qsizetype depth = 0;
@@ -468,24 +499,55 @@ std::optional<QString> judgeCall(const Reader& r, qsizetype first, qsizetype las
             argument.end = r.tokens.at(t).begin;
             if (argumentFirst == t)
                 return u"argument %1 is empty"_s.arg(ordinal(index));
-            if (r.is(argumentFirst, u".") && argumentFirst + 1 < t &&
-                r.tokens.at(argumentFirst + 1).kind == TokenKind::Identifier)
-                call.named = true;
-            const SpawnParameter* parameter =
-                call.named || index >= std::ssize(parameters) ? nullptr : &parameters[index];
-            if (!call.named) {
-                if (auto refusal = judgeArgument(r, argumentFirst, t, index, parameter, argument))
-                    return refusal;
+            // ".name = value" gives the parameter of that name.
+            qsizetype valueFirst = argumentFirst;
+            qsizetype parameterIndex = index;
+            if (r.is(argumentFirst, u".") && argumentFirst + 2 < t &&
+                r.tokens.at(argumentFirst + 1).kind == TokenKind::Identifier &&
+                r.is(argumentFirst + 2, u"=")) {
+                const QStringView parameterName = r.text(argumentFirst + 1);
+                parameterIndex = -1;
+                for (qsizetype p = 0; p < std::ssize(parameters); ++p) {
+                    if (parameters[p].name == parameterName)
+                        parameterIndex = p;
+                }
+                if (parameterIndex < 0)
+                    return u"%1 has no parameter named %2 with the includes of %3"_s.arg(
+                        name.toString(), shown(parameterName), scriptTargetName(target));
+                named = true;
+                valueFirst = argumentFirst + 3;
+                if (valueFirst == t)
+                    return u"argument %1 is empty"_s.arg(ordinal(index));
+            } else if (named) {
+                return u"argument %1 follows an argument given by name, but has no name of its "
+                       "own"_s.arg(ordinal(index));
             }
+            for (const SpawnArgument& earlier : std::as_const(call.arguments)) {
+                if (earlier.parameter == parameterIndex)
+                    return u"%1 gets %2 twice"_s.arg(name.toString(),
+                                                     shown(parameters[parameterIndex].name));
+            }
+            argument.parameter = parameterIndex;
+            const SpawnParameter* parameter =
+                parameterIndex < std::ssize(parameters) ? &parameters[parameterIndex] : nullptr;
+            if (auto refusal = judgeArgument(r, valueFirst, t, index, parameter, argument))
+                return refusal;
             call.arguments.append(argument);
             argumentFirst = t + 1;
         }
     }
     const qsizetype given = call.arguments.size();
-    if (!call.named && (given < declaration->required() || given > std::ssize(parameters))) {
+    if (given > std::ssize(parameters) || (!named && given < declaration->required())) {
         return u"%1 takes %2 arguments with the includes of %3, and the line gives %4"_s.arg(
             name.toString(), argumentCountText(*declaration), scriptTargetName(target),
             QString::number(given));
+    }
+    for (qsizetype p = 0; named && p < std::ssize(parameters); ++p) {
+        const bool given = std::any_of(call.arguments.cbegin(), call.arguments.cend(),
+                                       [p](const SpawnArgument& a) { return a.parameter == p; });
+        if (!given && !parameters[p].optional)
+            return u"%1 needs %2, which the line does not give"_s.arg(name.toString(),
+                                                                      shown(parameters[p].name));
     }
     if (close + 1 < last && !mayFollowCall(r, close + 1))
         return u"%1 stands between the closing parenthesis and the \";\""_s.arg(
@@ -522,6 +584,10 @@ Judgement judge(QStringView line, ScriptTarget target)
     if (const auto t = valuesSideBySide(r, 0, r.tokens.size() - 1, false)) {
         out.refusal = u"two values stand side by side with nothing between them: %1"_s.arg(shown(
             line.sliced(r.tokens.at(*t).begin, r.tokens.at(*t + 1).end - r.tokens.at(*t).begin)));
+        return out;
+    }
+    if (auto refusal = strayOperator(r)) {
+        out.refusal = refusal;
         return out;
     }
 

@@ -49,12 +49,14 @@ std::span<const SpawnDeclaration> spawnDeclarations(ScriptTarget target);
 const SpawnDeclaration* spawnDeclaration(ScriptTarget target, QStringView name);
 
 // One argument of a call: where it stands in the line (blanks and comments around it
-// included) and, when it is a plain number (an optional minus and a number token), the
-// number's span with its sign.
+// included), the parameter it gives (by place, or by name as in ".weapon1 = 24") and, when its
+// value is a plain number (an optional minus and a number token), the number's span with its
+// sign.
 struct SpawnArgument
 {
     qsizetype begin = 0;
     qsizetype end = 0;
+    qsizetype parameter = -1;   // index into the declaration's parameters
     qsizetype numberBegin = -1; // -1: not a plain number
     qsizetype numberEnd = -1;
     bool isFloat = false; // the plain number holds a point
@@ -65,7 +67,6 @@ struct SpawnCall
 {
     const SpawnDeclaration* declaration = nullptr;
     QList<SpawnArgument> arguments;
-    bool named = false; // some argument is given by name (".weapon1 = 24"): not judged
 };
 
 // The calls of spawn statements that the line's statements begin with, each with its

@@ -39,6 +39,12 @@ inline const QString kStrangeCharacter = u"a character the compiler does not rea
 inline const QString kNoArguments = u"is not followed by its arguments in parentheses"_s;
 inline const QString kAfterCall = u"stands between the closing parenthesis and the"_s;
 inline const QString kNoDefault = u"(the default value), but"_s;
+inline const QString kCountedNumber = u"which the compiler cannot count up or down"_s;
+inline const QString kStrayPoint = u"a point that belongs to no number"_s;
+inline const QString kNamedUnknown = u"has no parameter named"_s;
+inline const QString kAfterName = u"follows an argument given by name"_s;
+inline const QString kTwice = u"twice"_s;
+inline const QString kMissing = u"which the line does not give"_s;
 
 inline const Row kRows[] = {
     // What passes on both servers.
@@ -282,6 +288,47 @@ inline const Row kRows[] = {
      kStrangeCharacter,
      {}},
     {"the name alone", u"AddStaticPickup"_s, kNoArguments, kNoArguments, {}},
+    {"a double minus",
+     u"AddStaticVehicle(411, --1.0, 2.0, 3.0, 4.0, 0, 0);"_s,
+     kCountedNumber,
+     kCountedNumber,
+     {}},
+    {"a point before a number",
+     u"AddStaticVehicle(411, e1.0, 2.0, 3.0, 4.0, 0, 0);"_s,
+     kStrayPoint,
+     kStrayPoint,
+     {}},
+    {"arguments by name",
+     u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, .weapon1 = 24, .weapon2 = 31, .weapon3 = 0, "
+     ".weapon1_ammo = 50, .weapon2_ammo = 60, .weapon3_ammo = 0);"_s,
+     {},
+     kNamedUnknown,
+     {}},
+    {"a siren by name",
+     u"AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 4.0, 0, 0, 60, .addSiren = 1);"_s,
+     kNamedUnknown,
+     {},
+     u"AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 4.0, 0, 0, 60, .addSiren = true);"_s},
+    {"weapons by name, open.mp",
+     u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, .weapon2 = 31, .ammo2 = 60);"_s,
+     kNamedUnknown,
+     {},
+     u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, .weapon2 = WEAPON_M4, .ammo2 = 60);"_s},
+    {"a place after a name",
+     u"AddStaticPickup(1242, 2, .X = 1.0, 2.0, 3.0);"_s,
+     kAfterName,
+     kNamedUnknown,
+     {}},
+    {"a name given twice",
+     u"AddStaticPickup(1242, 2, 1.0, 2.0, 3.0, .type = 3);"_s,
+     kTwice,
+     kTwice,
+     {}},
+    {"a required parameter missing",
+     u"AddStaticPickup(1242, .type = 2, .z = 3.0, .y = 2.0);"_s,
+     kNamedUnknown,
+     kMissing,
+     {}},
     {"an operator after the call",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0) + 1;"_s,
      kAfterCall,

@@ -501,8 +501,9 @@ void TestScriptWriter::weaponNames_data()
     QTest::newRow("a nested call")
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,random(5),0,0);"_s
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_M4,random(5),WEAPON_FIST,0);"_s;
-    QTest::newRow("named arguments: not judged, unchanged")
-        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,.weapon1 = 24);"_s << QString();
+    QTest::newRow("a weapon by name")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,.weapon1 = 24);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,.weapon1 = WEAPON_DEAGLE);"_s;
 }
 
 void TestScriptWriter::weaponNames()
