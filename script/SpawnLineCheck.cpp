@@ -4,7 +4,6 @@
 #include "SpawnLines.h"
 
 #include <algorithm>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -143,11 +142,41 @@ constexpr QStringView kPuncts[] = {
     u"?",    u":",   u",",   u";",   u".",   u"(",  u")",  u"[",  u"]",  u"{",  u"}",
 };
 
+// A number token as the compiler reads it: decimal (digits, "_" between them allowed), 0x hex,
+// 0b binary, or digits, a point, digits and an optional exponent "e" or "e-" with digits.
+// Written out by hand: it runs for every number of every stored line.
 bool isValidNumber(QStringView text)
 {
-    static const QRegularExpression kNumber(
-        u"\\A(?:\\d[\\d_]*|0x[0-9A-Fa-f_]+|0b[01_]+|\\d[\\d_]*\\.\\d[\\d_]*(?:e-?\\d+)?)\\z"_s);
-    return kNumber.match(text).hasMatch();
+    const auto all = [](QStringView part, auto allowed) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), allowed);
+    };
+    const auto isDigitOrSeparator = [](QChar c) {
+        return isAsciiDigit(c) || c == u'_';
+    };
+    if (text.startsWith(u"0x"))
+        return all(text.sliced(2), [](QChar c) {
+            return isAsciiDigit(c) || c == u'_' || (c >= u'a' && c <= u'f') ||
+                   (c >= u'A' && c <= u'F');
+        });
+    if (text.startsWith(u"0b"))
+        return all(text.sliced(2), [](QChar c) { return c == u'0' || c == u'1' || c == u'_'; });
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return all(text, isDigitOrSeparator);
+    if (!all(text.first(point), isDigitOrSeparator))
+        return false;
+    QStringView fraction = text.sliced(point + 1);
+    QStringView exponent;
+    if (const qsizetype e = fraction.indexOf(u'e'); e >= 0) {
+        exponent = fraction.sliced(e + 1);
+        fraction = fraction.first(e);
+        if (exponent.startsWith(u'-'))
+            exponent = exponent.sliced(1);
+        if (!all(exponent, isAsciiDigit))
+            return false;
+    }
+    return !fraction.isEmpty() && isAsciiDigit(fraction.front()) &&
+           all(fraction, isDigitOrSeparator);
 }
 
 QString shown(QStringView text)
