@@ -385,16 +385,14 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
 std::optional<QString> strayOperator(const Reader& r)
 {
     const qsizetype n = r.tokens.size();
-    const auto isLiteral = [&](qsizetype t) {
-        const TokenKind kind = r.tokens.at(t).kind;
-        return kind == TokenKind::Number || kind == TokenKind::String ||
-               kind == TokenKind::Character;
-    };
     for (qsizetype t = 0; t < n; ++t) {
         if (r.is(t, u"++") || r.is(t, u"--")) {
-            const bool after = t > 0 && (isLiteral(t - 1) || r.is(t - 1, u")"));
-            const bool before = t + 1 < n && (isLiteral(t + 1) || r.is(t + 1, u"("));
-            if (after || before)
+            // Only a variable or an array element can be counted: a name after it, or a name
+            // or "]" before it.
+            const bool prefix = t + 1 < n && r.tokens.at(t + 1).kind == TokenKind::Identifier;
+            const bool postfix =
+                t > 0 && (r.tokens.at(t - 1).kind == TokenKind::Identifier || r.is(t - 1, u"]"));
+            if (!prefix && !postfix)
                 return u"it holds %1 next to a number, which the compiler cannot count up or "
                        "down (a minus is written once)"_s.arg(shown(r.text(t)));
         }
@@ -448,7 +446,7 @@ struct Judgement
 // Judges one argument, tokens [first, last) of the call; records it in `argument`.
 std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype last,
                                      qsizetype index, const SpawnParameter* parameter,
-                                     SpawnArgument& argument)
+                                     ScriptTarget target, SpawnArgument& argument)
 {
     const QString number = ordinal(index);
     for (qsizetype t = first; t < last; ++t) {
@@ -465,6 +463,18 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
     if (r.tokens.at(lastToken).kind == TokenKind::Punct && !r.isClosing(lastToken) &&
         !r.is(lastToken, u"++") && !r.is(lastToken, u"--"))
         return u"argument %1 ends with %2"_s.arg(number, shown(r.text(lastToken)));
+    for (qsizetype t = first; t < last; ++t) {
+        if (r.is(t, u";") || r.is(t, u"{") || r.is(t, u"}"))
+            return u"argument %1 holds %2, which ends a statement inside the parentheses"_s.arg(
+                number, shown(r.text(t)));
+        // An operator that needs a value on its left right after another operator ("-*").
+        if (t > first && r.tokens.at(t).kind == TokenKind::Punct && isBinaryOnly(r.text(t)) &&
+            r.tokens.at(t - 1).kind == TokenKind::Punct && !r.isClosing(t - 1) &&
+            !r.is(t - 1, u"++") && !r.is(t - 1, u"--"))
+            return u"argument %1 holds two operators side by side: %2"_s.arg(
+                number, shown(r.line.sliced(r.tokens.at(t - 1).begin,
+                                            r.tokens.at(t).end - r.tokens.at(t - 1).begin)));
+    }
     if (const auto t = valuesSideBySide(r, first, lastToken, true)) {
         return u"argument %1 holds two values with nothing between them: %2"_s.arg(
             number, shown(r.line.sliced(r.tokens.at(*t).begin,
@@ -472,6 +482,14 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
     }
     if (!parameter)
         return std::nullopt;
+    // open.mp declares its weapon names in the tagged enum WEAPON:, which a Float: or bool:
+    // parameter takes with a tag mismatch (an untagged one takes any tag).
+    if (target == ScriptTarget::OpenMp && count == 1 &&
+        r.tokens.at(first).kind == TokenKind::Identifier && r.text(first).startsWith(u"WEAPON_") &&
+        (parameter->kind == SpawnParameterKind::Float ||
+         parameter->kind == SpawnParameterKind::Bool))
+        return u"argument %1 (%2) is the weapon name %3, which open.mp tags as a weapon"_s.arg(
+            number, parameter->name.toString(), shown(r.text(first)));
     if (count == 1 && r.text(first) == u"_" && !parameter->optional)
         return u"argument %1 is \"_\" (the default value), but %2 has no default"_s.arg(
             number, parameter->name.toString());
@@ -559,7 +577,7 @@ std::optional<QString> judgeCall(const Reader& r, qsizetype first, qsizetype las
             argument.parameter = parameterIndex;
             const SpawnParameter* parameter =
                 parameterIndex < std::ssize(parameters) ? &parameters[parameterIndex] : nullptr;
-            if (auto refusal = judgeArgument(r, valueFirst, t, index, parameter, argument))
+            if (auto refusal = judgeArgument(r, valueFirst, t, index, parameter, target, argument))
                 return refusal;
             call.arguments.append(argument);
             argumentFirst = t + 1;

@@ -45,6 +45,9 @@ inline const QString kNamedUnknown = u"has no parameter named"_s;
 inline const QString kAfterName = u"follows an argument given by name"_s;
 inline const QString kTwice = u"twice"_s;
 inline const QString kMissing = u"which the line does not give"_s;
+inline const QString kStatementInside = u"which ends a statement inside the parentheses"_s;
+inline const QString kTwoOperators = u"two operators side by side"_s;
+inline const QString kWeaponElsewhere = u"which open.mp tags as a weapon"_s;
 
 inline const Row kRows[] = {
     // What passes on both servers.
@@ -328,6 +331,31 @@ inline const Row kRows[] = {
      u"AddStaticPickup(1242, .type = 2, .z = 3.0, .y = 2.0);"_s,
      kNamedUnknown,
      kMissing,
+     {}},
+    {"a triple minus",
+     u"AddStaticVehicle(411, ---1.0, 2.0, 3.0, 4.0, 0, 0);"_s,
+     kCountedNumber,
+     kCountedNumber,
+     {}},
+    {"a semicolon inside",
+     u"AddStaticVehicle(411, 1.0, 2.0;5, 3.0, 4.0, 0, 0);"_s,
+     kStatementInside,
+     kStatementInside,
+     {}},
+    {"two operators",
+     u"AddStaticVehicle(411, 1.0, -*2.0, 3.0, 4.0, 0, 0);"_s,
+     kTwoOperators,
+     kTwoOperators,
+     {}},
+    {"a weapon name for the angle",
+     u"AddPlayerClass(0, 1.0, 2.0, 3.0, WEAPON_M4, 350, 22, 119, 46, 103);"_s,
+     kArgumentCount,
+     kWeaponElsewhere,
+     {}},
+    {"a weapon name for a colour (untagged: any tag goes)",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, WEAPON_M4, 0);"_s,
+     {},
+     {},
      {}},
     {"an operator after the call",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0) + 1;"_s,
