@@ -4,6 +4,7 @@
 #include "SpawnLines.h"
 
 #include <algorithm>
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +212,7 @@ Scan scan(QStringView line)
 {
     Scan out;
     const qsizetype n = line.size();
+    out.tokens.reserve(n / 2);
     const qsizetype continuation = lastNonBlank(line);
     qsizetype i = 0;
     while (i < n) {
@@ -265,7 +267,7 @@ Scan scan(QStringView line)
         } else {
             qsizetype length = 0;
             for (QStringView punct : kPuncts) {
-                if (line.sliced(i).startsWith(punct)) {
+                if (punct.front() == c && line.sliced(i).startsWith(punct)) {
                     length = punct.size();
                     break;
                 }
@@ -305,7 +307,7 @@ struct Reader
 // The brackets pair up: nullopt, or why not.
 std::optional<QString> unpairedBracket(const Reader& r)
 {
-    QList<QChar> open;
+    QVarLengthArray<QChar, 16> open;
     for (qsizetype t = 0; t < r.tokens.size(); ++t) {
         if (r.isOpening(t)) {
             open.append(r.text(t).front());
