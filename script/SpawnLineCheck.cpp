@@ -233,6 +233,11 @@ Scan scan(QStringView line)
                               "would swallow the rest of the script"_s;
                 return out;
             }
+            if (line.sliced(i + 2, close - i - 1).contains(u"/*")) { // "/*/" too
+                out.refusal = u"a /* comment holds another /*, which the compiler warns of "
+                              "(nested comment)"_s;
+                return out;
+            }
             i = close + 2;
         } else if (c == u'"' || c == u'\'') {
             const qsizetype end = literalEnd(line, i);
