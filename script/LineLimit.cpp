@@ -2,83 +2,148 @@
 
 #include "FieldLabels.h"
 #include "PawnString.h"
+#include "ScriptTarget.h"
+#include "ScriptWriter.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A typed text as the script holds it, and who typed it.
-struct Source
+// A field of the main window whose text the script holds.
+struct Field
 {
-    QString text;
-    QString what;  // for the warning
-    QString field; // the control to go to
+    QString ScriptInput::*text;
+    QStringView name; // the control to go to
+    bool inLiteral;   // written inside a string literal
 };
 
-Source typedField(const QString& field, const QString& text)
-{
-    return {text, quoted(fieldLabel(field)), field};
-}
+const Field kFields[] = {
+    {&ScriptInput::NomeGM, u"NomeGM", true},
+    {&ScriptInput::FC_Chat, u"FC_Chat", true},
+    {&ScriptInput::FC_Screen, u"FC_Screen", true},
+    {&ScriptInput::FC_Screen_Time, u"FC_Screen_Time", false},
+    {&ScriptInput::FC_Money, u"FC_Money", false},
+    {&ScriptInput::Camera_X, u"Camera_X", false},
+    {&ScriptInput::Camera_Y, u"Camera_Y", false},
+    {&ScriptInput::Camera_Z, u"Camera_Z", false},
+    {&ScriptInput::Player_X, u"Player_X", false},
+    {&ScriptInput::Player_Y, u"Player_Y", false},
+    {&ScriptInput::Player_Z, u"Player_Z", false},
+    {&ScriptInput::Player_R, u"Player_R", false},
+    {&ScriptInput::Interior_ID, u"Interior_ID", false},
+    {&ScriptInput::Kill_Money, u"Kill_Money", false},
+    {&ScriptInput::Kill_Score, u"Kill_Score", false},
+    {&ScriptInput::TKill_Money, u"TKill_Money", false},
+    {&ScriptInput::TKill_Score, u"TKill_Score", false},
+};
 
-Source literalField(const QString& field, const QString& text)
+// Who is to blame for a long line: what the warning says to shorten, and where to go.
+struct Blame
 {
-    return typedField(field, pawnStringLiteralBody(text));
-}
+    QString what;
+    QString field;
+};
 
-QList<Source> sources(const ScriptInput& in, const SpawnData& spawn)
+// Keeps the length of one line of the script as it passes.
+class LineLength final : public ScriptSink
 {
-    QList<Source> all = {
-        literalField(u"NomeGM"_s, in.NomeGM),
-        literalField(u"FC_Chat"_s, in.FC_Chat),
-        literalField(u"FC_Screen"_s, in.FC_Screen),
-        typedField(u"FC_Screen_Time"_s, in.FC_Screen_Time),
-        typedField(u"FC_Money"_s, in.FC_Money),
-        typedField(u"Camera_X"_s, in.Camera_X),
-        typedField(u"Camera_Y"_s, in.Camera_Y),
-        typedField(u"Camera_Z"_s, in.Camera_Z),
-        typedField(u"Player_X"_s, in.Player_X),
-        typedField(u"Player_Y"_s, in.Player_Y),
-        typedField(u"Player_Z"_s, in.Player_Z),
-        typedField(u"Player_R"_s, in.Player_R),
-        typedField(u"Interior_ID"_s, in.Interior_ID),
-        typedField(u"Kill_Money"_s, in.Kill_Money),
-        typedField(u"Kill_Score"_s, in.Kill_Score),
-        typedField(u"TKill_Money"_s, in.TKill_Money),
-        typedField(u"TKill_Score"_s, in.TKill_Score),
-    };
-    const auto addLines = [&all](const QStringList& lines, const QString& what,
-                                 const QString& field) {
-        for (const QString& line : lines)
-            all.append({line, what, field});
-    };
-    addLines(spawn.Classi_List,
-             u"the class lines (%1)"_s.arg(quoted(fieldLabel(u"Classi_Button"_s))),
-             u"Classi_Button"_s);
-    addLines(spawn.Veicoli_List,
-             u"the vehicle lines (%1)"_s.arg(quoted(fieldLabel(u"Veicoli_Button"_s))),
-             u"Veicoli_Button"_s);
-    addLines(spawn.Armi_List, u"the pickup lines (%1)"_s.arg(quoted(fieldLabel(u"Armi_Button"_s))),
-             u"Armi_Button"_s);
-    for (qsizetype i = 0; i < spawn.Team_Names.size(); ++i) {
-        all.append({pawnStringLiteralBody(spawn.Team_Names.at(i)),
-                    u"the name of team %1"_s.arg(i + 1), u"Classi_Button"_s});
+public:
+    explicit LineLength(qsizetype lineNumber) : m_wanted(lineNumber) {}
+
+    void line(const QString& text) override
+    {
+        if (++m_number == m_wanted)
+            length = text.size();
     }
-    for (qsizetype i = 0; i < spawn.Team_Spawns.size(); ++i)
-        addLines(spawn.Team_Spawns.at(i), u"the class lines of team %1"_s.arg(i + 1),
-                 u"Classi_Button"_s);
-    return all;
+
+    qsizetype length = 0;
+
+private:
+    qsizetype m_wanted;
+    qsizetype m_number = 0;
+};
+
+qsizetype lengthOfLine(const ScriptInput& in, const SpawnData& spawn, qsizetype lineNumber)
+{
+    LineLength measured(lineNumber);
+    writeScript(in, spawn, measured);
+    return measured.length;
 }
 
-// The longest typed text that `line` holds: the one that made it long.
-const Source* longestSourceIn(const QString& line, const QList<Source>& all)
+// The stored spawn list whose line, as written, is the script's line `text`.
+std::optional<Blame> blamedSpawnList(const QString& text, const ScriptInput& in,
+                                     const SpawnData& spawn)
 {
-    const Source* longest = nullptr;
-    for (const Source& source : all) {
-        if (!source.text.isEmpty() && (!longest || source.text.size() > longest->text.size()) &&
-            line.contains(source.text))
-            longest = &source;
+    const auto holds = [&](const QStringList& lines) {
+        for (const QString& line : lines) {
+            if (text.size() == line.size() + 4 && text.endsWith(line))
+                return true;
+            if (text.sliced(4) == spawnLineFor(in.target, line))
+                return true;
+        }
+        return false;
+    };
+    const auto listed = [](const QString& what, const QString& field) {
+        return Blame{u"%1 (%2)"_s.arg(what, quoted(fieldLabel(field))), field};
+    };
+    if (in.mode == GameMode::Deathmatch && holds(spawn.Classi_List))
+        return listed(u"the class lines"_s, u"Classi_Button"_s);
+    if (in.mode == GameMode::TeamMatch) {
+        for (qsizetype i = 0; i < spawn.Team_Spawns.size(); ++i) {
+            if (holds(spawn.Team_Spawns.at(i)))
+                return Blame{u"the class lines of team %1"_s.arg(i + 1), u"Classi_Button"_s};
+        }
     }
-    return longest;
+    if (holds(spawn.Veicoli_List))
+        return listed(u"the vehicle lines"_s, u"Veicoli_Button"_s);
+    if (holds(spawn.Armi_List))
+        return listed(u"the pickup lines"_s, u"Armi_Button"_s);
+    return std::nullopt;
+}
+
+// The typed text that makes line `lineNumber` (`text`) too long: the one without which it
+// would be short enough, the longest such when there are several; nullopt when no single
+// text does (the line is long by what the script adds, or by several texts together).
+std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const ScriptInput& in,
+                                const SpawnData& spawn)
+{
+    if (text.startsWith(u"    Add"_s)) {
+        if (auto list = blamedSpawnList(text, in, spawn))
+            return list;
+    }
+    std::optional<Blame> blamed;
+    qsizetype blamedLength = 0;
+    const auto consider = [&](const QString& written, const Blame& who, auto emptied) {
+        // The header holds the name in capitals, so the name is always tried.
+        if (written.isEmpty() || written.size() <= blamedLength ||
+            (who.field != u"NomeGM"_s && !text.contains(written)))
+            return;
+        if (emptied() <= kLongestScriptLine) {
+            blamed = who;
+            blamedLength = written.size();
+        }
+    };
+    for (const Field& field : kFields) {
+        const QString& typed = in.*(field.text);
+        const QString name = field.name.toString();
+        consider(field.inLiteral ? pawnStringLiteralBody(typed) : typed,
+                 Blame{quoted(fieldLabel(name)), name}, [&] {
+                     ScriptInput without = in;
+                     (without.*(field.text)).clear();
+                     return lengthOfLine(without, spawn, lineNumber);
+                 });
+    }
+    if (in.mode == GameMode::TeamMatch) {
+        for (qsizetype i = 0; i < spawn.Team_Names.size(); ++i) {
+            consider(pawnStringLiteralBody(spawn.Team_Names.at(i)),
+                     Blame{u"the name of team %1"_s.arg(i + 1), u"Classi_Button"_s}, [&] {
+                         SpawnData without = spawn;
+                         without.Team_Names[i].clear();
+                         return lengthOfLine(in, without, lineNumber);
+                     });
+        }
+    }
+    return blamed;
 }
 
 QString warning(qsizetype lineNumber, qsizetype length, const QString& what)
@@ -96,23 +161,20 @@ LineLengthCheck::LineLengthCheck(const ScriptInput& input, const SpawnData& spaw
     : m_input(input), m_spawn(spawn)
 {}
 
-// The header holds the name in capitals, so the first long line that holds a typed text as
-// it was typed names the culprit: the name's own lines come right after the header.
 void LineLengthCheck::line(const QString& text)
 {
     ++m_lineNumber;
-    if (m_blamed || text.size() <= kLongestScriptLine)
+    if (m_first || text.size() <= kLongestScriptLine)
         return;
-    if (!m_first)
+    // Only for a script that is refused anyway: the script is written again for each text
+    // that may be to blame.
+    if (const auto blamed = blamedText(text, m_lineNumber, m_input, m_spawn))
+        m_first = FailedCheck{warning(m_lineNumber, text.size(), blamed->what), blamed->field};
+    else
         m_first = FailedCheck{warning(m_lineNumber, text.size(), u"the longest texts"_s), {}};
-    // Gathered afresh for each long line until one is blamed: this runs only for a script
-    // that is refused anyway.
-    const QList<Source> all = sources(m_input, m_spawn);
-    if (const Source* source = longestSourceIn(text, all))
-        m_blamed = FailedCheck{warning(m_lineNumber, text.size(), source->what), source->field};
 }
 
 std::optional<FailedCheck> LineLengthCheck::result() const
 {
-    return m_blamed ? m_blamed : m_first;
+    return m_first;
 }

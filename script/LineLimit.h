@@ -21,13 +21,14 @@ public:
     void line(const QString& text) override;
 
     // The first line longer than the compiler reads, with a warning that names the field or
-    // the list whose text made it so long; nullopt when every line was short enough.
+    // the list whose written text makes it so long (the line would be short enough without
+    // it), or else the general warning with no field; nullopt when every line was short
+    // enough.
     std::optional<FailedCheck> result() const;
 
 private:
     const ScriptInput& m_input;
     const SpawnData& m_spawn;
     qsizetype m_lineNumber = 0;
-    std::optional<FailedCheck> m_first;  // the first long line, blaming the longest texts
-    std::optional<FailedCheck> m_blamed; // the first long line that holds a typed text
+    std::optional<FailedCheck> m_first; // the first long line
 };

@@ -99,9 +99,9 @@ QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
                   u"The script adds %1 pickups: the server holds no more than %2."_s);
 
     if (const auto line = firstContinuedLine({classes, vehicles, pickups})) {
+        // A // comment that ends so never gets here: the spawn-line check refuses it.
         advice << u"A pasted line ends in a backslash: the compiler joins it with the line "
-                  u"after it, and in a comment that stops the compilation (error 049, invalid "
-                  u"line continuation). The first such line: %1"_s.arg(*line);
+                  u"after it and reads the two as one. The first such line: %1"_s.arg(*line);
     }
     return advice;
 }

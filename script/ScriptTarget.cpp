@@ -1,5 +1,7 @@
 #include "ScriptTarget.h"
 
+#include "SpawnLineCheck.h"
+
 #include <array>
 #include <QRegularExpression>
 
@@ -80,51 +82,14 @@ QString weaponArgument(const QString& id)
     return isInt && !name.isEmpty() ? name : u"WEAPON:"_s + id;
 }
 
-bool isPlainNumber(const QString& text)
+// A siren given as a number, as open.mp's bool: parameter takes it.
+QString sirenArgument(const QString& number)
 {
-    static const QRegularExpression kNumber(u"\\A[+-]?\\d+(\\.\\d+)?\\z"_s);
-    return kNumber.match(text).hasMatch();
-}
-
-bool isWholeNumber(const QString& text)
-{
-    static const QRegularExpression kWhole(u"\\A-?\\d+\\z"_s);
-    return kWhole.match(text).hasMatch();
-}
-
-struct ClassCall
-{
-    QLatin1StringView opening; // the name and its parenthesis
-    qsizetype argumentCount;
-    std::array<qsizetype, 3> weaponArguments; // counted from 0
-};
-
-constexpr ClassCall kClassCalls[] = {
-    {"AddPlayerClass("_L1, 11, {5, 7, 9}},
-    {"AddPlayerClassEx("_L1, 12, {6, 8, 10}},
-};
-
-QString withWeaponNames(const QString& line, const ClassCall& call)
-{
-    const qsizetype open = call.opening.size();
-    const qsizetype close = line.indexOf(u')', open);
-    if (close < 0)
-        return line;
-    QStringList arguments = line.sliced(open, close - open).split(u',');
-    if (arguments.size() != call.argumentCount)
-        return line;
-    for (const QString& argument : std::as_const(arguments)) {
-        if (!isPlainNumber(argument.trimmed()))
-            return line;
-    }
-    for (const qsizetype index : call.weaponArguments) {
-        QString& argument = arguments[index];
-        const QString id = argument.trimmed();
-        if (!isWholeNumber(id))
-            return line;
-        argument.replace(argument.indexOf(id), id.size(), weaponArgument(id));
-    }
-    return line.first(open) + arguments.join(u',') + line.sliced(close);
+    bool isInt = false;
+    const qlonglong value = number.toLongLong(&isInt, 0);
+    if (!isInt)
+        return u"bool:"_s + number;
+    return value == 0 ? u"false"_s : u"true"_s;
 }
 
 } // namespace
@@ -148,16 +113,45 @@ const TargetLines& targetLines(ScriptTarget target)
     return target == ScriptTarget::OpenMp ? kOpenMp : kSamp037;
 }
 
-QString classLineFor(ScriptTarget target, const QString& line)
+QString scriptTargetName(ScriptTarget target)
 {
-    return target == ScriptTarget::OpenMp ? withWeaponNames(line) : line;
+    return target == ScriptTarget::OpenMp ? u"open.mp"_s : u"SA-MP 0.3.7"_s;
 }
 
-QString withWeaponNames(const QString& classLine)
+QString spawnLineFor(ScriptTarget target, const QString& line)
 {
-    for (const ClassCall& call : kClassCalls) {
-        if (classLine.startsWith(call.opening))
-            return withWeaponNames(classLine, call);
+    return target == ScriptTarget::OpenMp ? withOpenMpTags(line) : line;
+}
+
+QString withOpenMpTags(const QString& line)
+{
+    struct Replacement
+    {
+        qsizetype begin;
+        qsizetype end;
+        QString text;
+    };
+    QList<Replacement> replacements;
+    for (const SpawnCall& call : spawnCalls(line, ScriptTarget::OpenMp)) {
+        const auto& parameters = call.declaration->parameters;
+        for (const SpawnArgument& argument : call.arguments) {
+            if (argument.numberBegin < 0 || argument.isFloat || argument.parameter < 0 ||
+                argument.parameter >= qsizetype(parameters.size()))
+                continue;
+            const QString number =
+                line.sliced(argument.numberBegin, argument.numberEnd - argument.numberBegin);
+            const SpawnParameterKind kind = parameters[argument.parameter].kind;
+            if (kind == SpawnParameterKind::Weapon)
+                replacements.append(
+                    {argument.numberBegin, argument.numberEnd, weaponArgument(number)});
+            else if (kind == SpawnParameterKind::Bool)
+                replacements.append(
+                    {argument.numberBegin, argument.numberEnd, sirenArgument(number)});
+        }
     }
-    return classLine;
+    QString written = line;
+    // From the end, so that the places before stay where they were.
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
+        written.replace(it->begin, it->end - it->begin, it->text);
+    return written;
 }

@@ -6,6 +6,7 @@
 #include "PawnString.h"
 #include "ScriptFile.h"
 #include "ScriptTarget.h"
+#include "SpawnLineCheck.h"
 #include "TeamSections.h"
 #include "Version.h"
 
@@ -47,11 +48,6 @@ void appendIndented(ScriptSink& out, const QStringList& list, qint32 count, Writ
     // By index: a copy of the written part would cost memory for each of a large list's lines.
     for (qsizetype i = 0, n = writtenLineCount(list, count); i < n; ++i)
         out << u"    "_s + written(list.at(i));
-}
-
-void appendIndented(ScriptSink& out, const QStringList& list, qint32 count)
-{
-    appendIndented(out, list, count, [](const QString& line) -> const QString& { return line; });
 }
 
 std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const SpawnData& spawn)
@@ -96,6 +92,8 @@ std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const Spawn
     if (auto failed = firstFailedInputCheck(input, spawn))
         return FailedCheck{*failed, QString()};
     if (auto failed = firstBadNumber(input))
+        return failed;
+    if (auto failed = firstRefusedSpawnLine(input, spawn))
         return failed;
     CheckingSink checked(input, spawn);
     writeScript(input, spawn, checked);
@@ -159,18 +157,21 @@ void appendMain(ScriptSink& out, const Context& c)
 
 void appendOnGameModeInit(ScriptSink& out, const Context& c)
 {
+    // A stored spawn line as the target's script holds it.
+    const auto spawnLine = [&](const QString& line) {
+        return spawnLineFor(c.in.target, line);
+    };
     appendCallback(out, u"public OnGameModeInit()"_s, [&] {
         out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(c.in.NomeGM) + u"\");"_s;
         out << (c.in.Show_Radar ? c.targetLines.markersShown : c.targetLines.markersHidden);
         out << (c.in.Show_Name ? c.targetLines.nameTagsShown : c.targetLines.nameTagsHidden);
         if (c.in.mode == GameMode::Deathmatch) {
-            appendIndented(out, c.spawn.Classi_List, c.spawn.Classi_Count,
-                           [&](const QString& line) { return classLineFor(c.in.target, line); });
+            appendIndented(out, c.spawn.Classi_List, c.spawn.Classi_Count, spawnLine);
         }
         if (c.teams)
             TeamSections::appendClassLines(out, c.spawn, c.in.target);
-        appendIndented(out, c.spawn.Veicoli_List, c.spawn.Veicoli_Count);
-        appendIndented(out, c.spawn.Armi_List, c.spawn.Armi_Count);
+        appendIndented(out, c.spawn.Veicoli_List, c.spawn.Veicoli_Count, spawnLine);
+        appendIndented(out, c.spawn.Armi_List, c.spawn.Armi_Count, spawnLine);
     });
 }
 

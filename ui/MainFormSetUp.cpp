@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "KeyFilters.h"
 #include "ProjectForm.h"
+#include "RawPositionPaste.h"
 #include "RecentProjects.h"
 #include "SDIMAIN.h"
 #include "ServerSetting.h"
@@ -138,6 +139,10 @@ void TMain_Form::setUpFields()
     setFieldBackground(ui->N_Team, activeFieldColor());
     showChatColor(false);
 
+    // A raw position from the game (/rs) pasted whole fills its row of fields. Attached before
+    // the key filter, which thus sees typed keys first.
+    new RawPositionPaste({ui->Player_X, ui->Player_Y, ui->Player_Z, ui->Player_R}, this);
+    new RawPositionPaste({ui->Camera_X, ui->Camera_Y, ui->Camera_Z}, this);
     auto* coordinates =
         new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
     for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,

@@ -2,14 +2,19 @@
 // warning. The include folder and flags follow the script's include line:
 //   #include <a_samp>   PAWN_INCLUDE_SAMP, -;+ -(+
 //   #include <open.mp>  PAWN_INCLUDE_OMP,  -;+ -(+ -\ -Z- -d3 -t4
+// Every row of the spawn-line check's table (SpawnLineTable.h) is compiled too, on both
+// targets, in a minimal script: a line the check lets pass compiles with no error and no
+// warning (as written for open.mp), a refused one does not compile clean.
 // Skipped when PAWNCC is not set: the compiler is not part of the build.
 
 #include "Fixtures.h"
+#include "SpawnLineTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +46,43 @@ const Target* targetOf(const QByteArray& script)
         }
     }
     return nullptr;
+}
+
+struct Compiled
+{
+    bool clean; // no error, no warning, an .amx written
+    QString output;
+};
+
+// Compiles `path` for `target` in a folder of its own, so nothing is written beside it.
+Compiled compile(const QString& path, const Target& target, const QString& include)
+{
+    QTemporaryDir out;
+    QProcess compiler;
+    compiler.setWorkingDirectory(out.path());
+    compiler.setProcessChannelMode(QProcess::MergedChannels);
+    compiler.start(qEnvironmentVariable("PAWNCC"),
+                   QStringList{path, u"-i"_s + include, u"-o"_s + out.filePath(u"script.amx"_s)} +
+                       target.flags);
+    if (!compiler.waitForFinished(60000))
+        return {false, compiler.errorString()};
+    const QString output = QString::fromLocal8Bit(compiler.readAll());
+    static const QRegularExpression complaint(u"\\b(error|warning) \\d+:"_s);
+    const bool clean = compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0 &&
+                       !complaint.match(output).hasMatch() &&
+                       QFile::exists(out.filePath(u"script.amx"_s));
+    return {clean, output};
+}
+
+// The smallest gamemode that holds `line` where the script holds spawn lines.
+QByteArray minimalScript(const Target& target, const QString& line)
+{
+    QStringEncoder encode("windows-1251");
+    const QString text = QString::fromLatin1(target.includeLine) +
+                         u"\r\n\r\nmain()\r\n{\r\n}\r\n\r\npublic OnGameModeInit()\r\n{\r\n"
+                         "    "_s +
+                         line + u"\r\n    return 1;\r\n}\r\n"_s;
+    return encode(text);
 }
 
 } // namespace
@@ -83,24 +125,45 @@ private Q_SLOTS:
             QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
                 QString::fromLatin1(target->includeVariable))));
 
-        // Compiled in a folder of its own, so nothing is written beside the fixture.
-        QTemporaryDir out;
-        QVERIFY(out.isValid());
-        QProcess compiler;
-        compiler.setWorkingDirectory(out.path());
-        compiler.setProcessChannelMode(QProcess::MergedChannels);
-        compiler.start(
-            qEnvironmentVariable("PAWNCC"),
-            QStringList{path, u"-i"_s + include, u"-o"_s + out.filePath(u"script.amx"_s)} +
-                target->flags);
-        QVERIFY2(compiler.waitForFinished(60000), qPrintable(compiler.errorString()));
-        const QString output = QString::fromLocal8Bit(compiler.readAll());
+        const Compiled compiled = compile(path, *target, include);
+        QVERIFY2(compiled.clean, qPrintable(compiled.output));
+    }
 
-        static const QRegularExpression complaint(u"\\b(error|warning) \\d+:"_s);
-        QVERIFY2(compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(!complaint.match(output).hasMatch(), qPrintable(output));
-        QVERIFY2(QFile::exists(out.filePath(u"script.amx"_s)), qPrintable(output));
+    void spawnLineTableCompilesBothWays_data()
+    {
+        QTest::addColumn<int>("targetIndex");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("passes");
+        for (const SpawnLineTable::Row& row : SpawnLineTable::kRows) {
+            QTest::addRow("SA-MP: %s", row.name) << 0 << row.line << row.sampRefusal.isEmpty();
+            QTest::addRow("open.mp: %s", row.name)
+                << 1 << (row.ompWritten.isEmpty() ? row.line : row.ompWritten)
+                << row.ompRefusal.isEmpty();
+        }
+    }
+
+    void spawnLineTableCompilesBothWays()
+    {
+        QFETCH(int, targetIndex);
+        QFETCH(QString, written);
+        QFETCH(bool, passes);
+
+        const Target& target = kTargets[targetIndex];
+        const QString include = qEnvironmentVariable(target.includeVariable);
+        if (include.isEmpty())
+            QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
+                QString::fromLatin1(target.includeVariable))));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile script(dir.filePath(u"line.pwn"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(minimalScript(target, written));
+        script.close();
+        const Compiled compiled = compile(script.fileName(), target, include);
+        if (passes)
+            QVERIFY2(compiled.clean, qPrintable(compiled.output));
+        else
+            QVERIFY2(!compiled.clean, "the refused line compiles with no error and no warning");
     }
 };
 

@@ -110,7 +110,7 @@ void TestScriptAdvice::advice_data()
     const QStringList manyClasses{u"beyond 320"_s};
     const QStringList manyVehicles{u"no more than 2000"_s};
     const QStringList manyPickups{u"no more than 4096"_s};
-    const QStringList backslash{u"error 049"_s};
+    const QStringList backslash{u"joins it with the line after it"_s};
     const SpawnData one = classes(1);
 
     QTest::newRow("nothing to say") << quiet() << one << none;

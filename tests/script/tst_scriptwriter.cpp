@@ -475,27 +475,36 @@ void TestScriptWriter::weaponNames_data()
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_FIST,0,WEAPON:020,0);"_s;
 
     QTest::newRow("a variable instead of a number")
-        << u"AddPlayerClass(skin,1.0,2.0,3.0,4.0,24,200,0,0,0,0);"_s << QString();
+        << u"AddPlayerClass(skin,1.0,2.0,3.0,4.0,24,200,0,0,0,0);"_s
+        << u"AddPlayerClass(skin,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_FIST,0,WEAPON_FIST,0);"_s;
     QTest::newRow("a weapon that is a variable")
-        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,gun,200,0,0,0,0);"_s << QString();
-    QTest::newRow("a weapon with a fraction")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,gun,200,0,0,0,0);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,gun,200,WEAPON_FIST,0,WEAPON_FIST,0);"_s;
+    QTest::newRow("a weapon with a fraction: refused, unchanged")
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24.0,200,0,0,0,0);"_s << QString();
     QTest::newRow("already named")
-        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,0,0,0,0);"_s << QString();
-    QTest::newRow("too few arguments")
-        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500);"_s << QString();
-    QTest::newRow("too many arguments")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,0,0,0,0);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_FIST,0,WEAPON_FIST,0);"_s;
+    QTest::newRow("weapons left out")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_M4,500);"_s;
+    QTest::newRow("too many arguments: refused, unchanged")
         << u"AddPlayerClass(1,0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
-    QTest::newRow("AddPlayerClassEx with 11 arguments")
+    QTest::newRow("AddPlayerClassEx without its team: refused, unchanged")
         << u"AddPlayerClassEx(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
-    QTest::newRow("an empty argument")
+    QTest::newRow("an empty argument: refused, unchanged")
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,,31,500,0,0);"_s << QString();
-    QTest::newRow("no closing parenthesis")
+    QTest::newRow("no closing parenthesis: refused, unchanged")
         << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0"_s << QString();
     QTest::newRow("a blank before the parenthesis")
-        << u"AddPlayerClass (0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s << QString();
+        << u"AddPlayerClass (0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s
+        << u"AddPlayerClass (0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_M4,500,WEAPON_FIST,0);"_s;
     QTest::newRow("a nested call")
-        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,random(5),0,0);"_s << QString();
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,random(5),0,0);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,WEAPON_DEAGLE,200,WEAPON_M4,random(5),WEAPON_FIST,0);"_s;
+    QTest::newRow("a weapon by name")
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,.weapon1 = 24);"_s
+        << u"AddPlayerClass(0,1.0,2.0,3.0,4.0,.weapon1 = WEAPON_DEAGLE);"_s;
 }
 
 void TestScriptWriter::weaponNames()
@@ -503,15 +512,15 @@ void TestScriptWriter::weaponNames()
     QFETCH(QString, line);
     QFETCH(QString, expected);
 
-    QCOMPARE(withWeaponNames(line), expected.isEmpty() ? line : expected);
-    QCOMPARE(classLineFor(ScriptTarget::OpenMp, line), expected.isEmpty() ? line : expected);
+    QCOMPARE(withOpenMpTags(line), expected.isEmpty() ? line : expected);
+    QCOMPARE(spawnLineFor(ScriptTarget::OpenMp, line), expected.isEmpty() ? line : expected);
 }
 
 // SA-MP takes plain weapon ids: its class lines are written as stored, in both modes.
 void TestScriptWriter::classLinesKeepTheirTextForSamp()
 {
     const QString line = u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s;
-    QCOMPARE(classLineFor(ScriptTarget::Samp037, line), line);
+    QCOMPARE(spawnLineFor(ScriptTarget::Samp037, line), line);
 
     ScriptInput dm = positioned(u"Arena"_s);
     dm.target = ScriptTarget::OpenMp;
@@ -903,6 +912,29 @@ void TestScriptWriter::overlongLines_data()
         QTest::newRow("escaped quotes count twice")
             << quotes << classes << u"NomeGM"_s
             << message(quotes, classes, u"print("_s, 4103, u"\"Название\""_s);
+    }
+    {
+        // The header's name in capitals is what makes it long; the coordinate "1" it also
+        // holds is not to blame.
+        const ScriptInput in = positioned(QString(4090, u'n') + u"1"_s, {u"1"_s, u"1"_s, u"1"_s},
+                                          {u"1"_s, u"1"_s, u"1"_s, u"1"_s});
+        QTest::newRow("a long name ending in a coordinate's digit")
+            << in << classes << u"NomeGM"_s
+            << u"Line 2 of the script would be 4094 characters long, but the compiler reads "
+               "lines of at most 4092 characters. Shorten \"Название\"."_s;
+    }
+    {
+        // The class choice of a team with many classes grows by the class ids alone.
+        const ScriptInput in = teamMatch(
+            positioned(u"Arena"_s, {u"1"_s, u"1"_s, u"1"_s}, {u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
+        const SpawnData manyClasses = withTeams({u"A"_s}, {QStringList(300, kClassLine)}, {0});
+        const QStringList script = buildScript(in, manyClasses);
+        const qsizetype choice = lineNumberOf(script, u"    if(classid == 0 ||"_s);
+        QTest::newRow("a team's class choice")
+            << in << manyClasses << QString()
+            << u"Line %1 of the script would be %2 characters long, but the compiler reads "
+               "lines of at most 4092 characters. Shorten the longest texts."_s.arg(choice)
+                   .arg(script.at(choice - 1).size());
     }
     {
         ScriptInput in = dm;

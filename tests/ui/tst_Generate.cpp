@@ -337,9 +337,10 @@ private Q_SLOTS:
                    "optional minus, digits (at most 2147483647 before the point), and optionally "
                    "a point followed by digits. It holds \"%2\"."_s.arg(label, text);
         };
+        // "1958,33" alone is a raw position of two numbers, which fills two fields.
         QTest::newRow("coordinate with a comma, pasted")
-            << QString() << u"Camera_X"_s << u"1958,33"_s << true
-            << coordinate(u"Камера X"_s, u"1958,33"_s);
+            << QString() << u"Camera_X"_s << u"1958,33,"_s << true
+            << coordinate(u"Камера X"_s, u"1958,33,"_s);
         QTest::newRow("coordinate with a caption, pasted")
             << QString() << u"Player_R"_s << u"X: 1958.33"_s << true
             << coordinate(u"Игрок R"_s, u"X: 1958.33"_s);
@@ -402,6 +403,50 @@ private Q_SLOTS:
         QCOMPARE(form->focusWidget(), edit);
         QCOMPARE(edit->selectedText(), text);
         QCOMPARE(edit->text(), text);
+    }
+
+    // A stored line that would not compile: the warning names it, and OK puts the user on
+    // the button of its list.
+    void refusedSpawnLineTakesTheFocusToItsList_data()
+    {
+        QTest::addColumn<int>("list"); // 0 classes, 1 vehicles, 2 pickups
+        QTest::addColumn<QString>("button");
+        QTest::newRow("classes") << 0 << u"Classi_Button"_s;
+        QTest::newRow("vehicles") << 1 << u"Veicoli_Button"_s;
+        QTest::newRow("pickups") << 2 << u"Armi_Button"_s;
+    }
+
+    void refusedSpawnLineTakesTheFocusToItsList()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, button);
+
+        auto form = openMainWindow();
+        ModalAnswers answers;
+        fillWindow(form.get(), minimalDeathmatch(), answers);
+        SpawnData spawn = storedLines(false);
+        const QString broken = u"AddStaticPickup(1242, 2, 1.0, 2.0, 3.0) // no semicolon"_s;
+        QStringList& lines = list == 0   ? spawn.Classi_List
+                             : list == 1 ? spawn.Veicoli_List
+                                         : spawn.Armi_List;
+        lines.append(list == 0   ? u"AddPlayerClassX(0, 1.0, 2.0, 3.0, 0.0)"_s
+                     : list == 1 ? u"AddStaticVehicle(411, 1.0,, 3.0, 4.0, 0, 0);"_s
+                                 : broken);
+        spawn.Classi_Count = qint32(spawn.Classi_List.size());
+        spawn.Veicoli_Count = qint32(spawn.Veicoli_List.size());
+        spawn.Armi_Count = qint32(spawn.Armi_List.size());
+        form->spawnData() = spawn;
+        control(form.get(), u"NomeGM"_s)->setFocus();
+
+        MessageBoxSeen seen;
+        answers.thenMessageBox(&seen);
+        click(control(form.get(), u"Crea"_s));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(seen.title, u"Warning"_s);
+        QVERIFY2(seen.text.contains(u"Line %1 of "_s.arg(lines.size())), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(lines.last()), qPrintable(seen.text));
+        QVERIFY(form->lastScriptName().isEmpty());
+        QCOMPARE(form->focusWidget(), control(form.get(), button));
     }
 
     void fieldsAreReadAfterTheDialogCloses()

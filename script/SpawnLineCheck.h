@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FailedCheck.h"
+#include "ScriptInput.h"
+#include "ScriptTarget.h"
+#include "SpawnData.h"
+
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <span>
+
+// The check of the stored spawn lines: does a line surely fail to compile (an error, or a
+// warning, which this project counts as failing too) with the target's includes? It refuses
+// only what surely fails; a line it cannot judge passes. Each line is judged as it stands in
+// the script: after four blanks, between lines that are whole statements.
+
+// How a parameter of a spawn statement is declared: its tag, and whether it has a default.
+enum class SpawnParameterKind
+{
+    Cell,   // untagged
+    Float,  // Float:
+    Weapon, // WEAPON: (open.mp)
+    Bool    // bool: (open.mp)
+};
+
+struct SpawnParameter
+{
+    QStringView name;
+    SpawnParameterKind kind;
+    bool optional; // declared with a default value, so it may be left out
+};
+
+// One declaration of a spawn statement as the target's includes give it.
+struct SpawnDeclaration
+{
+    QStringView name;
+    std::span<const SpawnParameter> parameters;
+
+    qsizetype required() const;
+};
+
+// The declarations of the five spawn statements of a_samp.inc (SA-MP 0.3.7) or of
+// omp_class.inc, omp_vehicle.inc and omp_pickup.inc (open.mp).
+std::span<const SpawnDeclaration> spawnDeclarations(ScriptTarget target);
+
+// The declaration named `name` for `target`; nullptr when its includes declare none.
+const SpawnDeclaration* spawnDeclaration(ScriptTarget target, QStringView name);
+
+// One argument of a call: where it stands in the line (blanks and comments around it
+// included), the parameter it gives (by place, or by name as in ".weapon1 = 24") and, when its
+// value is a plain number (an optional minus and a number token), the number's span with its
+// sign.
+struct SpawnArgument
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype parameter = -1;   // index into the declaration's parameters
+    qsizetype numberBegin = -1; // -1: not a plain number
+    qsizetype numberEnd = -1;
+    bool isFloat = false; // the plain number holds a point
+};
+
+// A call of a spawn statement found at the start of a statement of the line.
+struct SpawnCall
+{
+    const SpawnDeclaration* declaration = nullptr;
+    QList<SpawnArgument> arguments;
+};
+
+// The calls of spawn statements that the line's statements begin with, each with its
+// declaration for `target`, in order; empty when the line is refused or cannot be read.
+QList<SpawnCall> spawnCalls(QStringView line, ScriptTarget target);
+
+// Why `line` surely fails to compile for `target` in plain words ("it has no \";\" at its
+// end"); nullopt when it may compile.
+std::optional<QString> spawnLineRefusal(QStringView line, ScriptTarget target);
+
+// The first stored line the script would hold that surely fails to compile, in the order the
+// script holds them (classes or every team's classes, vehicles, pickups), with a warning that
+// names the list, the line's number in it, the line and the reason; the focus goes to the
+// list's button. nullopt when every line may compile.
+std::optional<FailedCheck> firstRefusedSpawnLine(const ScriptInput& input, const SpawnData& spawn);
