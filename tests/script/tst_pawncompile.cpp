@@ -2,7 +2,8 @@
 // warning. The include folder and flags follow the script's include line:
 //   #include <a_samp>   PAWN_INCLUDE_SAMP, -;+ -(+
 //   #include <open.mp>  PAWN_INCLUDE_OMP,  -;+ -(+ -\ -Z- -d3 -t4
-// Skipped when PAWNCC is not set: the compiler is not part of the build.
+// Skipped when PAWNCC, or both include folders, are not set: the compiler is not part of the
+// build.
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("PAWNCC"))
             QSKIP("PAWNCC does not name a PAWN compiler");
+        if (qEnvironmentVariableIsEmpty("PAWN_INCLUDE_SAMP") &&
+            qEnvironmentVariableIsEmpty("PAWN_INCLUDE_OMP"))
+            QSKIP("neither PAWN_INCLUDE_SAMP nor PAWN_INCLUDE_OMP names an include folder");
     }
 
     void goldenScriptsCompileClean_data()
