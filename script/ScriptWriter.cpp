@@ -233,9 +233,10 @@ void appendOnPlayerDeath(ScriptSink& out, const Context& c)
 
 } // namespace
 
-void writeScript(const ScriptInput& in, const SpawnData& spawn, ScriptSink& out)
+void writeScript(const ScriptInput& input, const SpawnData& spawn, ScriptSink& out)
 {
-    const Context c{in, spawn, targetLines(in.target), isTeamMatch(in) && spawn.teamsComplete()};
+    const Context c{input, spawn, targetLines(input.target),
+                    isTeamMatch(input) && spawn.teamsComplete()};
     appendHeader(out, c);
     appendMain(out, c);
     appendOnGameModeInit(out, c);
