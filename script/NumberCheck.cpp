@@ -86,29 +86,30 @@ bool isWholeNumberUpTo(QStringView text, qint64 maximum)
     return true;
 }
 
-std::optional<FailedCheck> firstBadNumber(const ScriptInput& in)
+std::optional<FailedCheck> firstBadNumber(const ScriptInput& input)
 {
     const std::pair<const QString&, QString> coordinates[] = {
-        {in.Camera_X, u"Camera_X"_s}, {in.Camera_Y, u"Camera_Y"_s}, {in.Camera_Z, u"Camera_Z"_s},
-        {in.Player_X, u"Player_X"_s}, {in.Player_Y, u"Player_Y"_s}, {in.Player_Z, u"Player_Z"_s},
-        {in.Player_R, u"Player_R"_s}};
+        {input.Camera_X, u"Camera_X"_s}, {input.Camera_Y, u"Camera_Y"_s},
+        {input.Camera_Z, u"Camera_Z"_s}, {input.Player_X, u"Player_X"_s},
+        {input.Player_Y, u"Player_Y"_s}, {input.Player_Z, u"Player_Z"_s},
+        {input.Player_R, u"Player_R"_s}};
     for (const auto& [text, field] : coordinates) {
         if (!isPawnCoordinate(text))
             return badCoordinate(field, text);
     }
 
-    if (in.FC_Screen_Check && !isWholeNumberUpTo(in.FC_Screen_Time, kLargestScreenSeconds))
-        return badScreenTime(in.FC_Screen_Time);
+    if (input.FC_Screen_Check && !isWholeNumberUpTo(input.FC_Screen_Time, kLargestScreenSeconds))
+        return badScreenTime(input.FC_Screen_Time);
 
     // The team-kill lines are written in a team match only.
-    const bool teams = in.mode == GameMode::TeamMatch;
+    const bool teams = input.mode == GameMode::TeamMatch;
     const std::tuple<bool, const QString&, QString> wholeNumbers[] = {
-        {in.FC_Money_Check, in.FC_Money, u"FC_Money"_s},
-        {in.Interior_ID_Check, in.Interior_ID, u"Interior_ID"_s},
-        {in.Kill_Money_Check, in.Kill_Money, u"Kill_Money"_s},
-        {in.Kill_Score_Check, in.Kill_Score, u"Kill_Score"_s},
-        {teams && in.TKill_Money_Check, in.TKill_Money, u"TKill_Money"_s},
-        {teams && in.TKill_Score_Check, in.TKill_Score, u"TKill_Score"_s},
+        {input.FC_Money_Check, input.FC_Money, u"FC_Money"_s},
+        {input.Interior_ID_Check, input.Interior_ID, u"Interior_ID"_s},
+        {input.Kill_Money_Check, input.Kill_Money, u"Kill_Money"_s},
+        {input.Kill_Score_Check, input.Kill_Score, u"Kill_Score"_s},
+        {teams && input.TKill_Money_Check, input.TKill_Money, u"TKill_Money"_s},
+        {teams && input.TKill_Score_Check, input.TKill_Score, u"TKill_Score"_s},
     };
     for (const auto& [written, text, field] : wholeNumbers) {
         if (written && !isWholeNumberUpTo(text, kLargestCell))

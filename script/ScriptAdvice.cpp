@@ -65,29 +65,29 @@ void adviseOnLimit(QStringList& advice, qsizetype count, qsizetype limit, const 
 
 } // namespace
 
-QStringList scriptAdvice(const ScriptInput& in, const SpawnData& spawn)
+QStringList scriptAdvice(const ScriptInput& input, const SpawnData& spawn)
 {
     QStringList advice;
 
-    if (in.FC_Chat_Check && in.FC_Chat.size() > ScriptLimits::ClientMessageCharacters) {
+    if (input.FC_Chat_Check && input.FC_Chat.size() > ScriptLimits::ClientMessageCharacters) {
         advice << u"The chat message has %1 characters: the game does not send a client message "
-                  u"longer than %2 characters at all."_s.arg(in.FC_Chat.size())
+                  u"longer than %2 characters at all."_s.arg(input.FC_Chat.size())
                       .arg(ScriptLimits::ClientMessageCharacters);
     }
-    if (in.FC_Screen_Check) {
-        if (in.FC_Screen.count(u'~') % 2 != 0) {
+    if (input.FC_Screen_Check) {
+        if (input.FC_Screen.count(u'~') % 2 != 0) {
             advice << u"The screen message holds an odd number of '~': unmatched game-text codes "
                       u"can crash the players' games."_s;
         }
-        if (!in.FC_Screen.isEmpty() && in.FC_Screen.back().isSpace()) {
+        if (!input.FC_Screen.isEmpty() && input.FC_Screen.back().isSpace()) {
             advice << u"The screen message ends in a blank: game text that ends in a blank is "
                       u"not shown."_s;
         }
-        if (isZeroTime(in.FC_Screen_Time))
+        if (isZeroTime(input.FC_Screen_Time))
             advice << u"The screen message's time is 0 seconds: it is shown for no time."_s;
     }
 
-    const QStringList classes = writtenClassLines(in, spawn);
+    const QStringList classes = writtenClassLines(input, spawn);
     adviseOnLimit(advice, classes.size(), ScriptLimits::PlayerClasses,
                   u"The script adds %1 player classes: the server ignores the classes beyond "
                   u"%2."_s);

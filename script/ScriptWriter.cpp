@@ -1,6 +1,7 @@
 #include "ScriptWriter.h"
 
 #include "ColorLiteral.h"
+#include "KillRewards.h"
 #include "LineLimit.h"
 #include "NumberCheck.h"
 #include "PawnString.h"
@@ -222,29 +223,21 @@ void appendOnPlayerSpawn(ScriptSink& out, const Context& c)
 
 void appendOnPlayerDeath(ScriptSink& out, const Context& c)
 {
-    const ScriptInput& in = c.in;
     appendCallback(out, c.targetLines.deathHeading, [&] {
         if (c.teams)
-            TeamSections::appendKillHead(out);
-        // In a team match the reward lines stand inside the team-kill head's inner block.
-        const QString rewardIndent = c.teams ? u"       "_s : u"    "_s;
-        if (in.Kill_Money_Check)
-            out << rewardIndent + u"GivePlayerMoney(killerid, "_s + in.Kill_Money + u");"_s;
-        if (in.Kill_Score_Check) {
-            out << rewardIndent + u"SetPlayerScore(killerid, GetPlayerScore(killerid) + "_s +
-                       in.Kill_Score + u");"_s;
-        }
-        if (c.teams)
-            TeamSections::appendKillBranch(out, in);
+            TeamSections::appendKill(out, c.in);
+        else
+            appendKillRewards(out, c.in, u"    "_s);
         out << u"    SendDeathMessage(killerid, playerid, reason);"_s;
     });
 }
 
 } // namespace
 
-void writeScript(const ScriptInput& in, const SpawnData& spawn, ScriptSink& out)
+void writeScript(const ScriptInput& input, const SpawnData& spawn, ScriptSink& out)
 {
-    const Context c{in, spawn, targetLines(in.target), isTeamMatch(in) && spawn.teamsComplete()};
+    const Context c{input, spawn, targetLines(input.target),
+                    isTeamMatch(input) && spawn.teamsComplete()};
     appendHeader(out, c);
     appendMain(out, c);
     appendOnGameModeInit(out, c);

@@ -1,6 +1,7 @@
 #include "TeamSections.h"
 
 #include "ColorLiteral.h"
+#include "KillRewards.h"
 #include "PawnString.h"
 
 using namespace Qt::StringLiterals;
@@ -55,16 +56,13 @@ void appendColours(ScriptSink& out, const SpawnData& spawn)
     }
 }
 
-// The killer's reward lines that follow stand inside this branch: a kill of another team.
-void appendKillHead(ScriptSink& out)
+// In place of the deathmatch rewards: a kill of another team earns them, a kill within the
+// killer's own team costs the killer money and score instead.
+void appendKill(ScriptSink& out, const ScriptInput& input)
 {
     out << u"    if(killerid != INVALID_PLAYER_ID){"_s;
     out << u"       if(gTeam[killerid] != gTeam[playerid]){"_s;
-}
-
-// A kill within the killer's own team costs the killer money and score.
-void appendKillBranch(ScriptSink& out, const ScriptInput& input)
-{
+    appendKillRewards(out, input, u"       "_s);
     out << u"       }else{"_s;
     if (input.TKill_Money_Check)
         out << u"         GivePlayerMoney(killerid, -"_s + input.TKill_Money + u");"_s;

@@ -5,13 +5,12 @@
 #include "ScriptTarget.h"
 #include "SpawnData.h"
 
-// The lines a team-match script adds at six places of the common layout. Each writes into
+// The lines a team-match script adds at five places of the common layout. Each writes into
 // `out`; the script writer calls them in the order the places appear in the script.
 namespace TeamSections {
 void appendDefinitions(ScriptSink& out, const SpawnData& spawn);
 void appendClassLines(ScriptSink& out, const SpawnData& spawn, ScriptTarget target);
 void appendClassChoice(ScriptSink& out, const SpawnData& spawn);
 void appendColours(ScriptSink& out, const SpawnData& spawn);
-void appendKillHead(ScriptSink& out);
-void appendKillBranch(ScriptSink& out, const ScriptInput& input);
+void appendKill(ScriptSink& out, const ScriptInput& input);
 } // namespace TeamSections

@@ -86,6 +86,16 @@ mkdir -p "$tree"
 dpkg-deb -x "$deb" "$tree"
 [ -x "$tree/usr/bin/Vantrelo" ] || fail "/usr/bin/Vantrelo is not executable"
 
+# The repository's LICENSE grants what the package's copyright file grants, to the same
+# holders: the Expat licence is the MIT licence, its text unindented, " ." a blank line.
+copyright="$tree/usr/share/doc/vantrelo/copyright"
+holders=$(sed -n 's/^Copyright: //p' "$copyright")
+terms=$(awk '/^License: Expat$/ { n++; next }
+             n == 2 && /^ / { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }' "$copyright")
+licence="$(dirname "$0")/../LICENSE"
+[ "$(cat "$licence")" = "$(printf 'MIT License\n\nCopyright (c) %s\n\n%s' "$holders" "$terms")" ] ||
+    fail "LICENSE does not hold the licence and holders of packaging/linux/copyright"
+
 # Each icon is a PNG of the size its folder names (width and height sit in the IHDR chunk).
 for size in "${sizes[@]}"; do
     icon="$tree/usr/share/icons/hicolor/${size}x${size}/apps/vantrelo.png"

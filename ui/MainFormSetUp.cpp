@@ -46,13 +46,22 @@ void showAction(QAction* item, QAction* action)
 }
 
 // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow face
-// keeps them whole at the designed places (e.g. "Название:" clear of NomeGM).
+// keeps them whole at the designed places (e.g. "Название:" clear of NomeGM). "System" exists
+// on Windows only. Elsewhere, asking for it (or for a list of faces) has fontconfig sort every
+// installed face for substitutes before the window shows, a thirteenth of the start-up's work;
+// so there the narrow face that is drawn anyway (fonts-liberation, which the package depends
+// on) is asked for alone. A character it lacks still comes from another face when first shown.
 QFont windowFont()
 {
+#ifdef Q_OS_WIN
     QFont font = designedFont(u"System"_s, 13);
     QStringList families = font.families();
     families.insert(1, u"Liberation Sans Narrow"_s);
     font.setFamilies(families);
+#else
+    QFont font(u"Liberation Sans Narrow"_s);
+    font.setPixelSize(13);
+#endif
     return font;
 }
 

@@ -96,6 +96,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("PAWNCC"))
             QSKIP("PAWNCC does not name a PAWN compiler");
+        if (qEnvironmentVariableIsEmpty("PAWN_INCLUDE_SAMP") &&
+            qEnvironmentVariableIsEmpty("PAWN_INCLUDE_OMP"))
+            QSKIP("neither PAWN_INCLUDE_SAMP nor PAWN_INCLUDE_OMP names an include folder");
     }
 
     void goldenScriptsCompileClean_data()

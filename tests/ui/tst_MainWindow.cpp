@@ -423,7 +423,13 @@ private Q_SLOTS:
     void everyControlUsesTheWindowFont()
     {
         auto form = openMainWindow();
+#ifdef Q_OS_WIN
         QCOMPARE(form->font().families().value(0), u"System"_s);
+#else
+        // Only the face that is drawn is asked for, so the font matcher hunts for nothing.
+        QCOMPARE(form->font().families(), QStringList{u"Liberation Sans Narrow"_s});
+        QCOMPARE(QFontInfo(form->font()).family(), u"Liberation Sans Narrow"_s);
+#endif
         QCOMPARE(form->font().pixelSize(), 13);
         for (const QWidget* w : control(form.get(), u"centralwidget"_s)->findChildren<QWidget*>())
             QVERIFY2(w->font() == form->font(), qPrintable(w->objectName()));
