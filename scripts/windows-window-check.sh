@@ -38,6 +38,12 @@ wait_until() {
 }
 windows_shown() { [ "$(xdotool search --onlyvisible --class vantrelo.exe 2>/dev/null | wc -l)" -eq "$1" ]; }
 replaced() { ! grep -q "an older script" "$work/desert.pwn"; }
+# The window is mapped before it is painted: a picture counts once it holds the window's many
+# colours rather than one blank.
+painted() {
+    import -window "$main" "$work/window.png" 2>/dev/null &&
+        [ "$(convert "$work/window.png" -format %k info:)" -gt 64 ]
+}
 
 wine "$program" "$(winepath -w "$work/deathmatch.vantrelo")" >"$work/wine.log" 2>&1 &
 wine_pid=$!
@@ -46,7 +52,8 @@ trap 'kill $wine_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXI
 wait_until "the main window" windows_shown 1
 main=$(xdotool search --onlyvisible --class vantrelo.exe | head -1)
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-import -window "$main" docs/windows-main-window.png
+wait_until "the window to be painted" painted
+cp "$work/window.png" docs/windows-main-window.png
 
 xdotool key --clearmodifiers ctrl+s
 wait_until "the save dialog" windows_shown 2
