@@ -28,8 +28,10 @@ QString decoded(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     QStringDecoder cp1251("windows-1251");
-    if (!cp1251.isValid()) // no code-page support in this Qt: keep each byte as it is
-        return QString::fromLatin1(bytes);
+    // Qt without ICU (the Windows build) names no code page but the system's, which is
+    // windows-1251 on a Russian Windows.
+    if (!cp1251.isValid())
+        cp1251 = QStringDecoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
     return cp1251(bytes);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const OpenedProject opened = parseProject(document, kPath);
         QVERIFY(!opened.project);
-        const QString file = QDir::toNativeSeparators(kPath);
+        const QString file = QDir::toNativeSeparators(QFileInfo(kPath).absoluteFilePath());
         QVERIFY2(opened.refusal.startsWith(u"Cannot open project \"%1\". "_s.arg(file)),
                  qPrintable(opened.refusal));
         QVERIFY2(opened.refusal.contains(reason), qPrintable(opened.refusal));

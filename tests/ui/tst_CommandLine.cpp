@@ -39,6 +39,11 @@ Run runProgram(const QStringList& arguments)
     run.status = program.exitCode();
     run.out = program.readAllStandardOutput();
     run.err = program.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C runtime ends each printed line with CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 

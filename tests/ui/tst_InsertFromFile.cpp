@@ -3,6 +3,7 @@
 
 #include "DM.h"
 #include "ModalTesting.h"
+#include "ScriptFile.h"
 #include "SpawnFile.h"
 #include "SpawnMemo.h"
 #include "TM.h"
@@ -29,9 +30,11 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+// The script's encoder: windows-1251 on Linux, the system code page on Windows, which the
+// Windows tests run as windows-1251 (Qt there has no encoder by name).
 QByteArray windows1251(const QString& text)
 {
-    QStringEncoder encode("windows-1251");
+    QStringEncoder encode = scriptEncoder();
     return encode(text);
 }
 
@@ -91,6 +94,9 @@ void TestInsertFromFile::startsInTheHomeFolderWithoutTheGame()
 
 void TestInsertFromFile::startsInTheGameFolderThenInTheLastOne()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the game's folder is in the user's own Documents, not in a Wine prefix");
+#endif
     QTemporaryDir prefix;
     qputenv("WINEPREFIX", prefix.path().toLocal8Bit());
     qputenv("USER", "player");
