@@ -13,6 +13,9 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${VANTRELO_WINDOW_CHECK:-}" ]; then
     exec env VANTRELO_WINDOW_CHECK=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
 fi
 source scripts/windows-wine.sh
+# A Wine server left from the tests has no display; windows made through it would go nowhere.
+wineserver -k 2>/dev/null || true
+wineserver -w
 # Only what the zip holds: no Qt or MinGW folder on the search path.
 unset WINEPATH QT_PLUGIN_PATH
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
