@@ -6,11 +6,11 @@
 #include "Fixtures.h"
 #include "Golden.h"
 #include "MainWindowTesting.h"
+#include "TestFiles.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,12 +28,6 @@ namespace {
 QString fixture(const QString& name)
 {
     return fixturePath(u"e2e/"_s + name);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Types one line after another into a memo, each ended by Enter.

@@ -4,6 +4,7 @@
 #include "MainWindowTesting.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -172,14 +173,6 @@ SpawnData storedLines(bool teams)
     return spawn;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Trigger)
@@ -238,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(answers.allAnswered());
 
         const QByteArray expected = encodeScript(buildScript(input, storedLines(teams)));
-        QCOMPARE(fileBytes(dir.filePath(u"mode.pwn"_s)), expected);
+        QCOMPARE(readAll(dir.filePath(u"mode.pwn"_s)), expected);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
 
         // Generating only reads.
@@ -466,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(answers.allAnswered());
 
         input.NomeGM = u"changed"_s;
-        QCOMPARE(fileBytes(dir.filePath(u"late.pwn"_s)),
+        QCOMPARE(readAll(dir.filePath(u"late.pwn"_s)),
                  encodeScript(buildScript(input, storedLines(false))));
     }
 
@@ -515,8 +508,7 @@ private Q_SLOTS:
         click(control(form.get(), u"Crea"_s));
         QVERIFY(answers.allAnswered());
         QCOMPARE(offered, chosen);
-        QCOMPARE(fileBytes(chosen + u".pwn"_s),
-                 encodeScript(buildScript(input, storedLines(false))));
+        QCOMPARE(readAll(chosen + u".pwn"_s), encodeScript(buildScript(input, storedLines(false))));
     }
 
     void existingScriptIsReplacedOnlyAfterYes_data()
@@ -536,11 +528,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString target = dir.filePath(u"mode.pwn"_s);
         const QByteArray grownByHand = "// the user's own additions\r\n";
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(grownByHand);
-        }
+        writeFile(target, grownByHand);
         auto form = openMainWindow();
         ModalAnswers answers;
         const ScriptInput input = minimalDeathmatch();
@@ -564,7 +552,7 @@ private Q_SLOTS:
                         box->standardButtons(),
                         int(box->buttons().size()),
                         box->frameGeometry()};
-            bytesWhileAsked = fileBytes(target);
+            bytesWhileAsked = readAll(target);
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         click(control(form.get(), u"Crea"_s));
@@ -575,7 +563,7 @@ private Q_SLOTS:
         QCOMPARE(question.text, u"mode.pwn already exists.\nDo you want to replace it?"_s);
         QCOMPARE(bytesWhileAsked, grownByHand); // nothing written before the answer
         QCOMPARE(openAfterAnswer, !replace);
-        QCOMPARE(fileBytes(target),
+        QCOMPARE(readAll(target),
                  replace ? encodeScript(buildScript(input, storedLines(false))) : grownByHand);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
         QCOMPARE(form->lastScriptName().isEmpty(), !replace);
@@ -585,11 +573,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         // A file of the typed name alone is not the script file and is left alone.
-        {
-            QFile file(dir.filePath(u"mode"_s));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("other");
-        }
+        writeFile(dir.filePath(u"mode"_s), "other");
         auto form = openMainWindow();
         ModalAnswers answers;
         fillWindow(form.get(), minimalDeathmatch(), answers);
@@ -599,7 +583,7 @@ private Q_SLOTS:
         click(control(form.get(), u"Crea"_s));
         QVERIFY(answers.allAnswered());
         QVERIFY(QFile::exists(dir.filePath(u"mode.pwn"_s)));
-        QCOMPARE(fileBytes(dir.filePath(u"mode"_s)), QByteArray("other"));
+        QCOMPARE(readAll(dir.filePath(u"mode"_s)), QByteArray("other"));
     }
 
     void cancelledDialogWritesNothing()

@@ -6,10 +6,10 @@
 #include "CodeView.h"
 #include "MainWindowTesting.h"
 #include "PawnHighlighter.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFontInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -87,14 +87,6 @@ void runPreview(TMain_Form* form, Trigger trigger)
         control<QAction>(form, u"FilePreviewItem"_s)->trigger();
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // The text a file of the script decodes to, its CR LF line ends as line breaks.
 QString decoded(const QByteArray& bytes)
 {
@@ -163,7 +155,7 @@ private Q_SLOTS:
             [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"gm"_s)); });
         click(control(form.get(), u"Crea"_s));
         QVERIFY(answers.allAnswered());
-        const QByteArray written = fileBytes(dir.filePath(u"gm.pwn"_s));
+        const QByteArray written = readAll(dir.filePath(u"gm.pwn"_s));
         QVERIFY(written.endsWith("}\r\n"));
 
         QString shown;
@@ -200,9 +192,9 @@ private Q_SLOTS:
         runPreview(form.get(), Trigger::Shortcut);
         QVERIFY(answers.allAnswered());
 
-        const QByteArray generated = fileBytes(dir.filePath(u"generated.pwn"_s));
+        const QByteArray generated = readAll(dir.filePath(u"generated.pwn"_s));
         QVERIFY(!generated.isEmpty());
-        QCOMPARE(fileBytes(dir.filePath(u"previewed.pwn"_s)), generated);
+        QCOMPARE(readAll(dir.filePath(u"previewed.pwn"_s)), generated);
         QCOMPARE(form->lastScriptName(), dir.filePath(u"previewed"_s));
     }
 

@@ -2,8 +2,8 @@
 // dialog's size and columns.
 
 #include "MainWindowTesting.h"
+#include "TestFiles.h"
 
-#include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -92,11 +92,8 @@ private Q_SLOTS:
             QSKIP("Measured with the user's fonts only: on Windows the offscreen platform has "
                   "neither the system's faces nor its font substitution");
         QTemporaryDir dir;
-        for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s}) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(1500, 'x'));
-        }
+        for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s})
+            writeFile(dir.filePath(name), QByteArray(1500, 'x'));
         auto form = openMainWindow();
         makeReadyToGenerate(form.get());
         withSaveDialog(form.get(), [&](QFileDialog* dialog) {
