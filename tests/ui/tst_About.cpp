@@ -4,6 +4,7 @@
 #include "ModalTesting.h"
 #include "SDIMAIN.h"
 #include "Site.h"
+#include "WidgetTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,21 +55,21 @@ private Q_SLOTS:
 void TestAbout::window()
 {
     TAboutBox box;
+    const WindowSeen shown = windowSeen(&box);
     QCOMPARE(box.objectName(), u"AboutBox"_s);
-    QCOMPARE(box.windowTitle(), u"About"_s);
-    QCOMPARE(box.size(), QSize(298, 177));
-    QCOMPARE(box.minimumSize(), QSize(298, 177));
-    QCOMPARE(box.maximumSize(), QSize(298, 177));
+    QCOMPARE(shown.title, u"About"_s);
+    QCOMPARE(shown.size, QSize(298, 177));
+    QCOMPARE(shown.minimum, QSize(298, 177));
+    QCOMPARE(shown.maximum, QSize(298, 177));
 
-    const Qt::WindowFlags flags = box.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(shown.flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    QCOMPARE(box.font().families().value(0), u"MS Sans Serif"_s);
-    QCOMPARE(box.font().pixelSize(), 11);
+    QCOMPARE(shown.font.families().value(0), u"MS Sans Serif"_s);
+    QCOMPARE(shown.font.pixelSize(), 11);
 }
 
 void TestAbout::labels_data()
