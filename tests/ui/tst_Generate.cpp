@@ -547,12 +547,7 @@ private Q_SLOTS:
                 dialog->reject();
         });
         ready.answers.then<QMessageBox>([&](QMessageBox* box) {
-            question = {box->icon(),
-                        box->windowTitle(),
-                        box->text(),
-                        box->standardButtons(),
-                        int(box->buttons().size()),
-                        box->frameGeometry()};
+            question = messageBoxSeen(box);
             bytesWhileAsked = readAll(target);
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });

@@ -113,12 +113,7 @@ QStringList filesIn(const QTemporaryDir& dir)
 void answerAdvice(ModalAnswers& answers, MessageBoxSeen* seen, QMessageBox::StandardButton answer)
 {
     answers.then<QMessageBox>([=](QMessageBox* box) {
-        *seen = {box->icon(),
-                 box->windowTitle(),
-                 box->text(),
-                 box->standardButtons(),
-                 int(box->buttons().size()),
-                 box->frameGeometry()};
+        *seen = messageBoxSeen(box);
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
     });
 }
