@@ -30,23 +30,20 @@ enum class Trigger
 
 const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
-void runGenerate(TMain_Form* form, Trigger trigger)
+void runGenerate(const MainWindowDriver& form, Trigger trigger)
 {
     switch (trigger) {
     case Trigger::Button:
-        click(control(form, u"Crea"_s));
+        form.click(u"Crea"_s);
         break;
     case Trigger::Shortcut:
-        pressShortcut(form, Qt::Key_S, Qt::ControlModifier);
+        form.pressShortcut(Qt::Key_S, Qt::ControlModifier);
         break;
     case Trigger::MenuItem:
-        clickMenuItem(form, u"File1"_s, u"FileSaveItem"_s);
+        form.clickMenuItem(u"File1"_s, u"FileSaveItem"_s);
         break;
     }
 }
-
-const QStringList kCoordinates = {u"Camera_X"_s, u"Camera_Y"_s, u"Camera_Z"_s, u"Player_X"_s,
-                                  u"Player_Y"_s, u"Player_Z"_s, u"Player_R"_s};
 
 // Puts the values of `in` into the window the way a user does: clicks and key presses.
 void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
@@ -194,7 +191,7 @@ struct ReadyWindow
     QByteArray script() const { return encodeScript(buildScript(input, storedLines(teams))); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TMain_Form> form = openMainWindow();
+    MainWindowDriver form;
     ModalAnswers answers;
     ScriptInput input;
     bool teams;
@@ -246,17 +243,17 @@ private Q_SLOTS:
         ReadyWindow ready(input, teams);
         QVERIFY(ready.dir.isValid());
         const SpawnData spawnBefore = ready.form->spawnData();
-        const auto windowBefore = windowState(ready.form.get());
+        const auto windowBefore = ready.form.state();
 
         ready.saveAs(u"mode"_s);
-        runGenerate(ready.form.get(), trigger);
+        runGenerate(ready.form, trigger);
         QVERIFY(ready.answers.allAnswered());
 
         QCOMPARE(readAll(ready.dir.filePath(u"mode.pwn"_s)), ready.script());
         QCOMPARE(QDir(ready.dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
 
         // Generating only reads.
-        QCOMPARE(windowState(ready.form.get()), windowBefore);
+        QCOMPARE(ready.form.state(), windowBefore);
         QCOMPARE(ready.form->spawnData().Classi_List, spawnBefore.Classi_List);
         QCOMPARE(ready.form->spawnData().Team_Names, spawnBefore.Team_Names);
         QCOMPARE(ready.form->spawnData().Team_Count, spawnBefore.Team_Count);
@@ -290,7 +287,7 @@ private Q_SLOTS:
             << button << true << true << true << QString() << noSpawn;
         QTest::newRow("no coordinates at all")
             << button << true << true << false << u"all"_s << noCoordinates;
-        for (const QString& coordinate : kCoordinates) {
+        for (const QString& coordinate : kCoordinateFields) {
             QTest::addRow("no %s", qPrintable(coordinate))
                 << button << true << true << false << coordinate << noCoordinates;
         }
@@ -304,25 +301,25 @@ private Q_SLOTS:
         QFETCH(QString, emptyCoordinate);
         QFETCH(QString, message);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (name)
-            typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
+            form.type(u"NomeGM"_s, u"gm"_s);
         if (teamMatch)
-            click(control(form.get(), u"TM_Radio"_s));
+            form.click(u"TM_Radio"_s);
         if (classes) {
             form->spawnData().Classi_List = {kClassLine};
             form->spawnData().Classi_Count = 1;
         }
-        for (const QString& coordinate : kCoordinates) {
+        for (const QString& coordinate : kCoordinateFields) {
             if (emptyCoordinate != u"all"_s && emptyCoordinate != coordinate)
-                typeText(control(form.get(), coordinate), u"1.5"_s);
+                form.type(coordinate, u"1.5"_s);
         }
-        const auto before = windowState(form.get());
+        const auto before = form.state();
 
         ModalAnswers answers;
         MessageBoxSeen box;
         answers.thenMessageBox(&box);
-        runGenerate(form.get(), trigger);
+        runGenerate(form, trigger);
 
         QVERIFY(answers.allAnswered());
         QCOMPARE(box.text, message);
@@ -334,7 +331,7 @@ private Q_SLOTS:
         QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
                  qPrintable(u"box centred at %1,%2"_s.arg(boxCentre.x()).arg(boxCentre.y())));
         // The command ended there: no save dialog, nothing changed.
-        QCOMPARE(windowState(form.get()), before);
+        QCOMPARE(form.state(), before);
         QVERIFY(form->lastScriptName().isEmpty());
     }
 
@@ -386,8 +383,8 @@ private Q_SLOTS:
 
         ReadyWindow ready;
         if (!box.isEmpty())
-            click(control(ready.form.get(), box));
-        auto* edit = control<QLineEdit>(ready.form.get(), field);
+            ready.form.click(box);
+        auto* edit = ready.form.control<QLineEdit>(field);
         edit->setFocus();
         // Ctrl+A types a character the number fields' key filter refuses; select by keys.
         QTest::keyClick(edit, Qt::Key_End);
@@ -400,12 +397,12 @@ private Q_SLOTS:
             typeText(edit, text);
         }
         QCOMPARE(edit->text(), text);
-        control(ready.form.get(), u"Crea"_s)->setFocus(); // the focus elsewhere, as after a click
+        ready.form.control(u"Crea"_s)->setFocus(); // the focus elsewhere, as after a click
         QVERIFY(!edit->hasFocus());
 
         MessageBoxSeen seen;
         ready.answers.thenMessageBox(&seen);
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
 
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(seen.text, message);
@@ -445,17 +442,17 @@ private Q_SLOTS:
         spawn.Veicoli_Count = qint32(spawn.Veicoli_List.size());
         spawn.Armi_Count = qint32(spawn.Armi_List.size());
         ready.form->spawnData() = spawn;
-        control(ready.form.get(), u"NomeGM"_s)->setFocus();
+        ready.form.control(u"NomeGM"_s)->setFocus();
 
         MessageBoxSeen seen;
         ready.answers.thenMessageBox(&seen);
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(seen.title, u"Warning"_s);
         QVERIFY2(seen.text.contains(u"Line %1 of "_s.arg(lines.size())), qPrintable(seen.text));
         QVERIFY2(seen.text.contains(lines.last()), qPrintable(seen.text));
         QVERIFY(ready.form->lastScriptName().isEmpty());
-        QCOMPARE(ready.form->focusWidget(), control(ready.form.get(), button));
+        QCOMPARE(ready.form->focusWidget(), ready.form.control(button));
     }
 
     void fieldsAreReadAfterTheDialogCloses()
@@ -463,10 +460,10 @@ private Q_SLOTS:
         ReadyWindow ready;
 
         ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
-            control<QLineEdit>(ready.form.get(), u"NomeGM"_s)->setText(u"changed"_s);
+            ready.form.control<QLineEdit>(u"NomeGM"_s)->setText(u"changed"_s);
             confirmName(dialog, ready.dir.filePath(u"late"_s));
         });
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
 
         ready.input.NomeGM = u"changed"_s;
@@ -489,7 +486,7 @@ private Q_SLOTS:
             suffix = dialog->defaultSuffix();
             confirmName(dialog, chosen);
         });
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(filters, QStringList{u"PAWN Scripts (*.pwn)"_s});
@@ -501,7 +498,7 @@ private Q_SLOTS:
 
         // Next time the dialog offers that name; confirming it again replaces the file once
         // the replace question is answered.
-        typeText(control(ready.form.get(), u"NomeGM"_s), u"2"_s);
+        ready.form.type(u"NomeGM"_s, u"2"_s);
         ready.input.NomeGM += u"2"_s;
         QString offered;
         ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
@@ -511,7 +508,7 @@ private Q_SLOTS:
         });
         ready.answers.then<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(offered, chosen);
         QCOMPARE(readAll(chosen + u".pwn"_s), ready.script());
@@ -551,7 +548,7 @@ private Q_SLOTS:
             bytesWhileAsked = readAll(target);
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
 
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(question.icon, QMessageBox::Warning);
@@ -570,7 +567,7 @@ private Q_SLOTS:
         // A file of the typed name alone is not the script file and is left alone.
         writeFile(ready.dir.filePath(u"mode"_s), "other");
         ready.saveAs(u"mode"_s);
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
         QVERIFY(QFile::exists(ready.dir.filePath(u"mode.pwn"_s)));
         QCOMPARE(readAll(ready.dir.filePath(u"mode"_s)), QByteArray("other"));
@@ -579,17 +576,17 @@ private Q_SLOTS:
     void cancelledDialogWritesNothing()
     {
         ReadyWindow ready;
-        const auto before = windowState(ready.form.get());
+        const auto before = ready.form.state();
 
         ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectFile(ready.dir.filePath(u"never"_s));
             dialog->reject();
         });
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
         QVERIFY(ready.answers.allAnswered());
         QVERIFY(QDir(ready.dir.path()).isEmpty());
         QVERIFY(ready.form->lastScriptName().isEmpty());
-        QCOMPARE(windowState(ready.form.get()), before);
+        QCOMPARE(ready.form.state(), before);
     }
 
     void writeFailureShowsTheErrorBox()
@@ -597,13 +594,13 @@ private Q_SLOTS:
         ReadyWindow ready(everyOption(GameMode::Deathmatch));
         // The target name is taken by a directory, so no file can be created there.
         QVERIFY(QDir(ready.dir.path()).mkdir(u"taken.pwn"_s));
-        const auto before = windowState(ready.form.get());
+        const auto before = ready.form.state();
         const quint32 chatBefore = ready.form->chatColor();
 
         ready.saveAs(u"taken"_s);
         MessageBoxSeen box;
         ready.answers.thenMessageBox(&box);
-        click(control(ready.form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
 
         QVERIFY(ready.answers.allAnswered());
         QCOMPARE(box.icon, QMessageBox::Critical);
@@ -621,7 +618,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(ready.dir.filePath(u"taken.pwn"_s)).isDir());
         QCOMPARE(QDir(ready.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{u"taken.pwn"_s});
-        QCOMPARE(windowState(ready.form.get()), before);
+        QCOMPARE(ready.form.state(), before);
         QCOMPARE(ready.form->chatColor(), chatBefore);
         QCOMPARE(ready.form->spawnData().Classi_List, storedLines(false).Classi_List);
         QVERIFY(ready.form->isVisible());
