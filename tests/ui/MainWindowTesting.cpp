@@ -12,25 +12,22 @@ const QStringList kCoordinateFields = {QStringLiteral("Camera_X"), QStringLitera
 
 namespace {
 
-std::unique_ptr<TMain_Form> openMainWindow()
-{
-    auto form = std::make_unique<TMain_Form>();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the main window did not become active");
-    return form;
-}
-
-} // namespace
-
-void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void activate(QWidget* form)
 {
     QApplication::setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the main window did not become active");
-    QTest::keyClick(form, key, modifiers);
 }
+
+std::unique_ptr<TMain_Form> openMainWindow()
+{
+    auto form = std::make_unique<TMain_Form>();
+    form->show();
+    activate(form.get());
+    return form;
+}
+
+} // namespace
 
 QString shownTitle(const QWidget* form)
 {
@@ -131,7 +128,8 @@ QString MainWindowDriver::text(const QString& name) const
 
 void MainWindowDriver::pressShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
-    ::pressShortcut(get(), key, modifiers);
+    activate(get());
+    QTest::keyClick(get(), key, modifiers);
 }
 
 void MainWindowDriver::clickMenuItem(const QString& menu, const QString& item) const

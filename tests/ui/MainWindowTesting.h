@@ -23,11 +23,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-// Presses a shortcut of the main window, which must be the active window to take it (a
-// closed modal window may have left none active).
-void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers);
-
 // Opens a menu of the menu bar and clicks one of its items, as the user does with the mouse.
+// MainWindowDriver::clickMenuItem() does it for a driven window.
 inline void clickMenuItem(QWidget* form, const QString& menu, const QString& item)
 {
     auto* bar = control<QMenuBar>(form, QStringLiteral("MainMenu1"));
@@ -101,6 +98,8 @@ public:
     // What the control `name` shows (see textOf()).
     QString text(const QString& name) const;
 
+    // Presses a shortcut of the window, made the active window first to take it (a closed
+    // modal window may have left none active).
     void pressShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
 
     void clickMenuItem(const QString& menu, const QString& item) const;

@@ -1,6 +1,7 @@
 // The About box: its window, controls and logo, how it closes, and the main window's About
 // command that builds a fresh one for each use and leaves none behind.
 #include "ABOUT.h"
+#include "MainWindowTesting.h"
 #include "ModalTesting.h"
 #include "SDIMAIN.h"
 #include "Site.h"
@@ -225,14 +226,12 @@ void TestAbout::freshBoxEachTimeNoneLeft()
 {
     QFETCH(QString, modeRadio);
 
-    TMain_Form mainForm;
-    mainForm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
-    auto* radio = mainForm.findChild<QRadioButton*>(modeRadio);
+    MainWindowDriver mainForm;
+    auto* radio = mainForm.control<QRadioButton>(modeRadio);
     QVERIFY(radio);
-    QTest::mouseClick(radio, Qt::LeftButton);
+    mainForm.click(modeRadio);
     QVERIFY(radio->isChecked());
-    auto* about = mainForm.findChild<QAction*>(u"HelpAbout1"_s);
+    auto* about = mainForm.control<QAction>(u"HelpAbout1"_s);
     QVERIFY(about);
     QCOMPARE(aboutBoxesLeft(), 0);
 
@@ -263,10 +262,10 @@ void TestAbout::freshBoxEachTimeNoneLeft()
         // Freed as soon as the command ends, not left for a later deleteLater.
         QVERIFY2(shownBox.isNull(), qPrintable(context));
         QCOMPARE(aboutBoxesLeft(), 0);
-        QVERIFY(!mainForm.findChild<TAboutBox*>());
+        QVERIFY(!mainForm->findChild<TAboutBox*>());
         previous = shownBox;
     }
-    QVERIFY(mainForm.isVisible());
+    QVERIFY(mainForm->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
