@@ -328,8 +328,7 @@ private Q_SLOTS:
         MainWindowDriver form;
         ModalAnswers answers;
         makeDirtyTeamMatch(form, answers);
-        answers.then<QFileDialog>([&](QFileDialog* dialog) { confirmName(dialog, chosen); });
-        form.click(u"Crea"_s);
+        form.generateInto(chosen);
         QVERIFY(QFile::exists(chosen + u".pwn"_s));
 
         form.pressShortcut(Qt::Key_N, Qt::ControlModifier);

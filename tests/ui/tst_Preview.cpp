@@ -144,16 +144,12 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         MainWindowDriver form;
         fillWindow(form.get(), teams);
-
-        ModalAnswers answers;
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"gm"_s)); });
-        form.click(u"Crea"_s);
-        QVERIFY(answers.allAnswered());
+        form.generateInto(dir.filePath(u"gm"_s));
         const QByteArray written = readAll(dir.filePath(u"gm.pwn"_s));
         QVERIFY(written.endsWith("}\r\n"));
 
         QString shown;
+        ModalAnswers answers;
         answers.then<QDialog>(
             [&](QDialog* preview) {
                 shown = previewText(preview);
@@ -174,12 +170,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         MainWindowDriver form;
         fillWindow(form.get(), true);
+        form.generateInto(dir.filePath(u"generated"_s));
 
         ModalAnswers answers;
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"generated"_s)); });
-        form.click(u"Crea"_s);
-
         answers.then<QDialog>([](QDialog* preview) { click(control(preview, u"Save_Button"_s)); },
                               kPreview);
         answers.then<QFileDialog>(
