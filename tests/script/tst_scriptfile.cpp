@@ -1,5 +1,8 @@
 #include "AppError.h"
+#include "CodePage.h"
 #include "ScriptFile.h"
+#include "ScriptTesting.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,21 +30,6 @@ enum class Obstacle
 };
 
 const QStringList kScript{u"//------"_s, u"main()"_s, u"{"_s, u"}"_s};
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("Cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-}
 
 // Everything below `root`, each file with its content, so that a refused save can be shown
 // to have left no trace: no old file changed, no temporary file behind.
