@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "ProjectFile.h"
 #include "ScriptAdvice.h"
+#include "ScriptChecks.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 

@@ -7,6 +7,7 @@
 // after round, at 30,000 and 300,000 spawn lines, and prints the medians of the per-round
 // ratios, the growth for ten times the lines, and the extra peak memory of one save.
 #include "ScriptFile.h"
+#include "ScriptTesting.h"
 #include "ScriptWriter.h"
 
 #include <algorithm>

@@ -4,38 +4,11 @@
 #include "PawnString.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
+#include "TypedFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A field of the main window whose text the script holds.
-struct Field
-{
-    QString ScriptInput::*text;
-    QStringView name; // the control to go to
-    bool inLiteral;   // written inside a string literal
-};
-
-const Field kFields[] = {
-    {&ScriptInput::NomeGM, u"NomeGM", true},
-    {&ScriptInput::FC_Chat, u"FC_Chat", true},
-    {&ScriptInput::FC_Screen, u"FC_Screen", true},
-    {&ScriptInput::FC_Screen_Time, u"FC_Screen_Time", false},
-    {&ScriptInput::FC_Money, u"FC_Money", false},
-    {&ScriptInput::Camera_X, u"Camera_X", false},
-    {&ScriptInput::Camera_Y, u"Camera_Y", false},
-    {&ScriptInput::Camera_Z, u"Camera_Z", false},
-    {&ScriptInput::Player_X, u"Player_X", false},
-    {&ScriptInput::Player_Y, u"Player_Y", false},
-    {&ScriptInput::Player_Z, u"Player_Z", false},
-    {&ScriptInput::Player_R, u"Player_R", false},
-    {&ScriptInput::Interior_ID, u"Interior_ID", false},
-    {&ScriptInput::Kill_Money, u"Kill_Money", false},
-    {&ScriptInput::Kill_Score, u"Kill_Score", false},
-    {&ScriptInput::TKill_Money, u"TKill_Money", false},
-    {&ScriptInput::TKill_Score, u"TKill_Score", false},
-};
 
 // Who is to blame for a long line: what the warning says to shorten, and where to go.
 struct Blame
@@ -123,11 +96,10 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
             blamedLength = written.size();
         }
     };
-    for (const Field& field : kFields) {
+    for (const TypedField& field : typedFields()) {
         const QString& typed = in.*(field.text);
-        const QString name = field.name.toString();
-        consider(field.inLiteral ? pawnStringLiteralBody(typed) : typed,
-                 Blame{quoted(fieldLabel(name)), name}, [&] {
+        consider(field.kind == FieldKind::TextLiteral ? pawnStringLiteralBody(typed) : typed,
+                 Blame{quoted(field.label.toString()), field.name}, [&] {
                      ScriptInput without = in;
                      (without.*(field.text)).clear();
                      return lengthOfLine(without, spawn, lineNumber);

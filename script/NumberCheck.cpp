@@ -1,9 +1,7 @@
 #include "NumberCheck.h"
 
 #include "FieldLabels.h"
-
-#include <tuple>
-#include <utility>
+#include "TypedFields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,29 +26,52 @@ qsizetype leadingDigits(QStringView text)
     return n;
 }
 
-FailedCheck badCoordinate(const QString& field, const QString& text)
+// The field named in a warning: its caption, quoted, as the window shows it.
+QString cited(const TypedField& field)
+{
+    return quoted(field.label.toString());
+}
+
+FailedCheck badCoordinate(const TypedField& field, const QString& text)
 {
     return {u"The coordinate %1 must be a number such as -1958.33 or 20: an optional minus, "
             "digits (at most %2 before the point), and optionally a point followed by digits. "
-            "It holds %3."_s.arg(quoted(fieldLabel(field)), QString::number(kLargestCell),
-                                 quoted(text)),
-            field};
+            "It holds %3."_s.arg(cited(field), QString::number(kLargestCell), quoted(text)),
+            field.name};
 }
 
-FailedCheck badWholeNumber(const QString& field, const QString& text)
+FailedCheck badWholeNumber(const TypedField& field, const QString& text)
 {
     return {u"%1 must be a whole number from 0 to %2, digits only. It holds %3."_s.arg(
-                quoted(fieldLabel(field)), QString::number(kLargestCell), quoted(text)),
-            field};
+                cited(field), QString::number(kLargestCell), quoted(text)),
+            field.name};
 }
 
-FailedCheck badScreenTime(const QString& text)
+FailedCheck badScreenTime(const TypedField& field, const QString& text)
 {
-    const QString field = u"FC_Screen_Time"_s;
     return {u"The time of %1 must be a whole number of seconds from 0 to %2, digits only. It "
-            "holds %3."_s.arg(quoted(fieldLabel(field)), QString::number(kLargestScreenSeconds),
-                              quoted(text)),
-            field};
+            "holds %3."_s.arg(cited(field), QString::number(kLargestScreenSeconds), quoted(text)),
+            field.name};
+}
+
+// Written when its box is checked, and in a team match only when it belongs to one.
+bool isWritten(const ScriptInput& input, const TypedField& field)
+{
+    if (field.teamMatchOnly && input.mode != GameMode::TeamMatch)
+        return false;
+    return !field.box || input.*field.box;
+}
+
+// The first field of `kind` that the script holds with a text `sound` refuses; null when
+// there is none.
+template <typename Sound>
+const TypedField* firstUnsound(const ScriptInput& input, FieldKind kind, Sound sound)
+{
+    for (const TypedField& field : typedFields()) {
+        if (field.kind == kind && isWritten(input, field) && !sound(input.*field.text))
+            return &field;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -88,32 +109,17 @@ bool isWholeNumberUpTo(QStringView text, qint64 maximum)
 
 std::optional<FailedCheck> firstBadNumber(const ScriptInput& input)
 {
-    const std::pair<const QString&, QString> coordinates[] = {
-        {input.Camera_X, u"Camera_X"_s}, {input.Camera_Y, u"Camera_Y"_s},
-        {input.Camera_Z, u"Camera_Z"_s}, {input.Player_X, u"Player_X"_s},
-        {input.Player_Y, u"Player_Y"_s}, {input.Player_Z, u"Player_Z"_s},
-        {input.Player_R, u"Player_R"_s}};
-    for (const auto& [text, field] : coordinates) {
-        if (!isPawnCoordinate(text))
-            return badCoordinate(field, text);
-    }
-
-    if (input.FC_Screen_Check && !isWholeNumberUpTo(input.FC_Screen_Time, kLargestScreenSeconds))
-        return badScreenTime(input.FC_Screen_Time);
-
-    // The team-kill lines are written in a team match only.
-    const bool teams = input.mode == GameMode::TeamMatch;
-    const std::tuple<bool, const QString&, QString> wholeNumbers[] = {
-        {input.FC_Money_Check, input.FC_Money, u"FC_Money"_s},
-        {input.Interior_ID_Check, input.Interior_ID, u"Interior_ID"_s},
-        {input.Kill_Money_Check, input.Kill_Money, u"Kill_Money"_s},
-        {input.Kill_Score_Check, input.Kill_Score, u"Kill_Score"_s},
-        {teams && input.TKill_Money_Check, input.TKill_Money, u"TKill_Money"_s},
-        {teams && input.TKill_Score_Check, input.TKill_Score, u"TKill_Score"_s},
+    if (const auto* field = firstUnsound(input, FieldKind::Coordinate, isPawnCoordinate))
+        return badCoordinate(*field, input.*field->text);
+    const auto seconds = [](QStringView text) {
+        return isWholeNumberUpTo(text, kLargestScreenSeconds);
     };
-    for (const auto& [written, text, field] : wholeNumbers) {
-        if (written && !isWholeNumberUpTo(text, kLargestCell))
-            return badWholeNumber(field, text);
-    }
+    if (const auto* field = firstUnsound(input, FieldKind::Seconds, seconds))
+        return badScreenTime(*field, input.*field->text);
+    const auto cell = [](QStringView text) {
+        return isWholeNumberUpTo(text, kLargestCell);
+    };
+    if (const auto* field = firstUnsound(input, FieldKind::WholeNumber, cell))
+        return badWholeNumber(*field, input.*field->text);
     return std::nullopt;
 }

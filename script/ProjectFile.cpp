@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "JsonMembers.h"
 #include "SpawnLines.h"
+#include "TypedFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,26 +28,6 @@ constexpr auto kWindowKey = "window"_L1;
 
 // The range of N_Team and of the team count the team editor takes from it.
 constexpr int kMostTeams = 999;
-
-constexpr ProjectText kTexts[] = {
-    {"NomeGM"_L1, &ScriptInput::NomeGM},
-    {"FC_Chat"_L1, &ScriptInput::FC_Chat},
-    {"FC_Screen"_L1, &ScriptInput::FC_Screen},
-    {"FC_Screen_Time"_L1, &ScriptInput::FC_Screen_Time},
-    {"FC_Money"_L1, &ScriptInput::FC_Money},
-    {"Camera_X"_L1, &ScriptInput::Camera_X},
-    {"Camera_Y"_L1, &ScriptInput::Camera_Y},
-    {"Camera_Z"_L1, &ScriptInput::Camera_Z},
-    {"Player_X"_L1, &ScriptInput::Player_X},
-    {"Player_Y"_L1, &ScriptInput::Player_Y},
-    {"Player_Z"_L1, &ScriptInput::Player_Z},
-    {"Player_R"_L1, &ScriptInput::Player_R},
-    {"Interior_ID"_L1, &ScriptInput::Interior_ID},
-    {"Kill_Money"_L1, &ScriptInput::Kill_Money},
-    {"Kill_Score"_L1, &ScriptInput::Kill_Score},
-    {"TKill_Money"_L1, &ScriptInput::TKill_Money},
-    {"TKill_Score"_L1, &ScriptInput::TKill_Score},
-};
 
 constexpr ProjectCheck kChecks[] = {
     {"Show_Name"_L1, &ScriptInput::Show_Name},
@@ -116,8 +97,8 @@ QJsonObject windowObject(const Project& project)
     QJsonObject window;
     window.insert("server"_L1, nameOf(kServers, in.target));
     window.insert("mode"_L1, nameOf(kModes, in.mode));
-    for (const ProjectText& field : kTexts)
-        window.insert(field.control, in.*field.value);
+    for (const TypedField& field : typedFields())
+        window.insert(field.name, in.*field.text);
     for (const ProjectCheck& field : kChecks)
         window.insert(field.control, in.*field.value);
     window.insert("FC_Chat_Color"_L1, colorName(in.chatColor));
@@ -145,8 +126,8 @@ Project readWindow(const JsonMembers& window)
     ScriptInput& in = project.input;
     in.target = window.choice("server"_L1, kServers, in.target);
     in.mode = window.choice("mode"_L1, kModes, in.mode);
-    for (const ProjectText& field : kTexts)
-        in.*field.value = window.text(field.control, in.*field.value);
+    for (const TypedField& field : typedFields())
+        in.*field.text = window.text(field.name, in.*field.text);
     for (const ProjectCheck& field : kChecks)
         in.*field.value = window.flag(field.control, in.*field.value);
     in.chatColor = window.color("FC_Chat_Color"_L1, in.chatColor);
@@ -205,11 +186,6 @@ OpenedProject refused(const QString& path, const QString& reason)
 }
 
 } // namespace
-
-std::span<const ProjectText> projectTexts()
-{
-    return kTexts;
-}
 
 std::span<const ProjectCheck> projectChecks()
 {

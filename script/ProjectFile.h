@@ -18,19 +18,13 @@ struct Project
     qint32 N_Team = 1;
 };
 
-// The form's texts and check boxes, each by the name of the control that holds it: the
-// project file's keys, and how the window finds the control.
-struct ProjectText
-{
-    QLatin1StringView control;
-    QString ScriptInput::*value;
-};
+// The form's check boxes, each by the name of the control that holds it: the project file's
+// keys, and how the window finds the control. The texts are the typed fields (TypedFields.h).
 struct ProjectCheck
 {
     QLatin1StringView control;
     bool ScriptInput::*value;
 };
-std::span<const ProjectText> projectTexts();
 std::span<const ProjectCheck> projectChecks();
 
 // True when the two are saved as the same project file: every value, the stored lines, the

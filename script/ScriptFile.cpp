@@ -1,16 +1,12 @@
 #include "ScriptFile.h"
 
 #include "AppError.h"
+#include "CodePage.h"
 
 #include <algorithm>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -25,53 +21,6 @@ bool isAscii(QStringView text)
 }
 
 } // namespace
-
-QStringEncoder scriptEncoder()
-{
-#ifdef Q_OS_WIN
-    return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-#else
-    // The code page the game's clients render for this tool's Russian-speaking users.
-    return QStringEncoder("windows-1251", QStringConverter::Flag::Stateless);
-#endif
-}
-
-QStringDecoder scriptDecoder()
-{
-#ifdef Q_OS_WIN
-    return QStringDecoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-#else
-    return QStringDecoder("windows-1251", QStringConverter::Flag::Stateless);
-#endif
-}
-
-bool scriptCodePageHolds(QStringView text)
-{
-    QStringEncoder encoder = scriptEncoder();
-    // encode() is lazy: only turning its result into bytes runs the encoder and sets the
-    // error state.
-    const QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return false;
-    QStringDecoder decoder = scriptDecoder();
-    const QString decoded = decoder.decode(bytes);
-    return !decoder.hasError() && decoded == text;
-}
-
-QString scriptCodePageName()
-{
-#ifdef Q_OS_WIN
-    return u"windows-%1"_s.arg(GetACP());
-#else
-    return u"windows-1251"_s;
-#endif
-}
-
-QString codePageRefusal(const QString& characters)
-{
-    return u"The script is written in the code page %1, which cannot hold these characters: %2"_s
-        .arg(scriptCodePageName(), characters);
-}
 
 ScriptEncoder::ScriptEncoder(QIODevice* device)
     : m_encoder(scriptEncoder()), m_decoder(scriptDecoder()), m_device(device),
@@ -154,26 +103,6 @@ void ScriptEncoder::noteUnencodable(const QString& text)
     }
 }
 
-QString unencodableCharacters(const QStringList& lines)
-{
-    ScriptEncoder encoder;
-    for (const QString& line : lines)
-        encoder << line;
-    return encoder.unencodable();
-}
-
-QByteArray encodeScript(const QStringList& lines)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    ScriptEncoder encoder(&buffer);
-    for (const QString& line : lines)
-        encoder << line;
-    encoder.finish();
-    return bytes;
-}
-
 QString targetFileName(const QString& confirmedName)
 {
     if (confirmedName.endsWith(u".pwn"_s, Qt::CaseInsensitive))
@@ -200,12 +129,4 @@ void saveScript(const QString& path, const ScriptLines& writeLines)
         file.cancelWriting();
         throw AppError(u"Stream write error"_s);
     }
-}
-
-void saveScript(const QString& path, const QStringList& lines)
-{
-    saveScript(path, [&lines](ScriptSink& out) {
-        for (const QString& line : lines)
-            out << line;
-    });
 }

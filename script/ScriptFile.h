@@ -9,25 +9,9 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStringList>
 #include <QStringView>
 
 class QIODevice;
-
-// The single-byte code page the script is written in: the system ANSI code page on
-// Windows, windows-1251 elsewhere.
-QString scriptCodePageName();
-
-// Converters between text and the code page's bytes.
-QStringEncoder scriptEncoder();
-QStringDecoder scriptDecoder();
-
-// True when every character of `text` can be written in the code page: it is encoded and
-// decodes back to itself.
-bool scriptCodePageHolds(QStringView text);
-
-// The refusal of a script with characters the code page cannot hold, listing them.
-QString codePageRefusal(const QString& characters);
 
 // Encodes the script's lines as they come, each followed by CR LF, in the code page and
 // without a byte-order mark, into one buffer of about 64 KiB that goes to `device` whenever
@@ -68,13 +52,6 @@ private:
     QSet<char32_t> m_seen;
 };
 
-// ScriptEncoder::unencodable() of `lines`.
-QString unencodableCharacters(const QStringList& lines);
-
-// The file's bytes for `lines`, as saveScript() writes them. For tests and measurements;
-// saving streams.
-QByteArray encodeScript(const QStringList& lines);
-
 // The name confirmed in the save dialog with ".pwn" appended, unless it already ends in
 // ".pwn" (any letter case).
 QString targetFileName(const QString& confirmedName);
@@ -86,4 +63,3 @@ QString targetFileName(const QString& confirmedName);
 // line holds a character the code page cannot hold.
 using ScriptLines = std::function<void(ScriptSink& out)>;
 void saveScript(const QString& path, const ScriptLines& writeLines);
-void saveScript(const QString& path, const QStringList& lines);

@@ -1,13 +1,10 @@
 #include "ScriptWriter.h"
 
+#include "CodePage.h"
 #include "ColorLiteral.h"
 #include "KillRewards.h"
-#include "LineLimit.h"
-#include "NumberCheck.h"
 #include "PawnString.h"
-#include "ScriptFile.h"
 #include "ScriptTarget.h"
-#include "SpawnLineCheck.h"
 #include "TeamSections.h"
 #include "Version.h"
 
@@ -50,68 +47,6 @@ void appendIndented(ScriptSink& out, const QStringList& list, qint32 count, Writ
     for (qsizetype i = 0, n = writtenLineCount(list, count); i < n; ++i)
         out << u"    "_s + written(list.at(i));
 }
-
-std::optional<QString> firstFailedInputCheck(const ScriptInput& input, const SpawnData& spawn)
-{
-    const QString noSpawnpoints = u"You must insert at least one spawnpoint for players"_s;
-    if (input.NomeGM.isEmpty())
-        return u"You must insert a name for the gamemode"_s;
-    if (input.mode == GameMode::Deathmatch && spawn.Classi_Count == 0)
-        return noSpawnpoints;
-    if (isTeamMatch(input) && !spawn.teamsComplete())
-        return noSpawnpoints;
-    for (const QString* coordinate :
-         {&input.Camera_X, &input.Camera_Y, &input.Camera_Z, &input.Player_X, &input.Player_Y,
-          &input.Player_Z, &input.Player_R}) {
-        if (coordinate->isEmpty())
-            return u"You must insert coordinates for classes selection"_s;
-    }
-    return std::nullopt;
-}
-
-// The checks' pass over the script: every line encoded exactly as the save encodes it (the
-// bytes dropped), and measured.
-class CheckingSink final : public ScriptSink
-{
-public:
-    CheckingSink(const ScriptInput& input, const SpawnData& spawn) : lengths(input, spawn) {}
-
-    void line(const QString& text) override
-    {
-        encoded.line(text);
-        lengths.line(text);
-    }
-
-    ScriptEncoder encoded;
-    LineLengthCheck lengths;
-};
-
-} // namespace
-
-std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const SpawnData& spawn)
-{
-    if (auto failed = firstFailedInputCheck(input, spawn))
-        return FailedCheck{*failed, QString()};
-    if (auto failed = firstBadNumber(input))
-        return failed;
-    if (auto failed = firstRefusedSpawnLine(input, spawn))
-        return failed;
-    CheckingSink checked(input, spawn);
-    writeScript(input, spawn, checked);
-    const QString unencodable = checked.encoded.unencodable();
-    if (!unencodable.isEmpty())
-        return FailedCheck{codePageRefusal(unencodable), QString()};
-    return checked.lengths.result();
-}
-
-std::optional<QString> firstFailedCheck(const ScriptInput& input, const SpawnData& spawn)
-{
-    if (auto failed = findFailedCheck(input, spawn))
-        return failed->message;
-    return std::nullopt;
-}
-
-namespace {
 
 // What every part of the script is written from.
 struct Context

@@ -10,9 +10,11 @@
 #include "RecentProjects.h"
 #include "SDIMAIN.h"
 #include "ServerSetting.h"
+#include "TypedFields.h"
 #include "ui_SDIMAIN.h"
 #include "Version.h"
 
+#include <algorithm>
 #include <QActionGroup>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,17 @@ constexpr QPoint kDesignedPlace(177, 140);
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// The window's typed fields of the kinds `kinds`, top to bottom.
+QList<QLineEdit*> typedFieldsOf(const Ui::TMain_Form& ui, std::initializer_list<FieldKind> kinds)
+{
+    QList<QLineEdit*> fields;
+    for (const TypedField& field : typedFields()) {
+        if (std::find(kinds.begin(), kinds.end(), field.kind) != kinds.end())
+            fields << ui.centralwidget->findChild<QLineEdit*>(QString(field.name));
+    }
+    return fields;
+}
 
 // A menu item that shows an action takes whatever it does not set itself from the action
 // and runs it. The item only displays the shortcut: the window's action owns the key, so it
@@ -154,18 +167,17 @@ void TMain_Form::setUpFields()
     new RawPositionPaste({ui->Camera_X, ui->Camera_Y, ui->Camera_Z}, this);
     auto* coordinates =
         new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
-    for (QLineEdit* field : {ui->Camera_X, ui->Camera_Y, ui->Camera_Z, ui->Player_X, ui->Player_Y,
-                             ui->Player_Z, ui->Player_R}) {
+    for (QLineEdit* field : typedFieldsOf(*ui, {FieldKind::Coordinate})) {
         coordinates->attachTo(field);
         showStartWhenUnfocused(field);
     }
-    showStartWhenUnfocused(ui->FC_Screen_Time);
+    for (QLineEdit* field : typedFieldsOf(*ui, {FieldKind::Seconds}))
+        showStartWhenUnfocused(field);
 
     auto* wholeNumbers = new KeyPressFilter(
         [this](QObject* field, char16_t& key) { SoloInteriPositivi(field, key); }, this);
     wholeNumbers->attachTo(ui->N_Team);
-    for (QLineEdit* field : {ui->FC_Money, ui->FC_Screen_Time, ui->Interior_ID, ui->Kill_Money,
-                             ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
+    for (QLineEdit* field : typedFieldsOf(*ui, {FieldKind::WholeNumber, FieldKind::Seconds}))
         wholeNumbers->attachTo(field);
 }
 

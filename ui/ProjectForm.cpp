@@ -1,6 +1,7 @@
 #include "ProjectForm.h"
 
 #include "ProjectFile.h"
+#include "TypedFields.h"
 #include "ui_SDIMAIN.h"
 
 namespace {
@@ -18,8 +19,8 @@ ScriptInput formInput(const Ui::TMain_Form& ui, quint32 chatColor)
     ScriptInput in;
     in.target = ui.ServerOpenMp->isChecked() ? ScriptTarget::OpenMp : ScriptTarget::Samp037;
     in.mode = ui.DM_Radio->isChecked() ? GameMode::Deathmatch : GameMode::TeamMatch;
-    for (const ProjectText& text : projectTexts())
-        in.*text.value = control<QLineEdit>(ui, text.control)->text();
+    for (const TypedField& field : typedFields())
+        in.*field.text = control<QLineEdit>(ui, field.name)->text();
     for (const ProjectCheck& check : projectChecks())
         in.*check.value = control<QCheckBox>(ui, check.control)->isChecked();
     in.chatColor = chatColor;
@@ -29,8 +30,8 @@ ScriptInput formInput(const Ui::TMain_Form& ui, quint32 chatColor)
 void showInput(Ui::TMain_Form& ui, const ScriptInput& input)
 {
     (input.target == ScriptTarget::OpenMp ? ui.ServerOpenMp : ui.ServerSamp037)->setChecked(true);
-    for (const ProjectText& text : projectTexts())
-        control<QLineEdit>(ui, text.control)->setText(input.*text.value);
+    for (const TypedField& field : typedFields())
+        control<QLineEdit>(ui, field.name)->setText(input.*field.text);
     for (const ProjectCheck& check : projectChecks())
         control<QCheckBox>(ui, check.control)->setChecked(input.*check.value);
     // The checked one of the two is never unchecked directly: checking the other does it.
@@ -57,8 +58,8 @@ void fitToText(QLabel* label)
 
 void whenFormChanges(Ui::TMain_Form& ui, QObject* context, const std::function<void()>& changed)
 {
-    for (const ProjectText& text : projectTexts())
-        QObject::connect(control<QLineEdit>(ui, text.control), &QLineEdit::textChanged, context,
+    for (const TypedField& field : typedFields())
+        QObject::connect(control<QLineEdit>(ui, field.name), &QLineEdit::textChanged, context,
                          changed);
     for (const ProjectCheck& check : projectChecks())
         QObject::connect(control<QCheckBox>(ui, check.control), &QCheckBox::toggled, context,

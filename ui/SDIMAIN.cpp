@@ -10,6 +10,7 @@
 #include "Preview.h"
 #include "ProjectForm.h"
 #include "ScriptAdvice.h"
+#include "ScriptChecks.h"
 #include "ScriptFile.h"
 #include "ScriptSaveDialog.h"
 #include "ScriptWriter.h"

@@ -1,5 +1,8 @@
 #include "AppError.h"
+#include "CodePage.h"
+#include "Inputs.h"
 #include "ScriptFile.h"
+#include "ScriptTesting.h"
 #include "ScriptWriter.h"
 
 #include <QDir>
@@ -24,27 +27,6 @@ private Q_SLOTS:
     void headerKeepsALetterWhoseCapitalIsMissing();
     void nameTheCodePageLacksIsRefusedAndNothingWritten();
 };
-
-namespace {
-
-ScriptInput arena(const QString& name)
-{
-    ScriptInput in;
-    in.NomeGM = name;
-    in.Camera_X = in.Camera_Y = in.Camera_Z = u"1.0"_s;
-    in.Player_X = in.Player_Y = in.Player_Z = in.Player_R = u"1.0"_s;
-    return in;
-}
-
-SpawnData oneClass()
-{
-    SpawnData spawn;
-    spawn.Classi_List << u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, 0, 0, 0, 0, 0, 0);"_s;
-    spawn.Classi_Count = 1;
-    return spawn;
-}
-
-} // namespace
 
 void TestCodePage::unwritable_data()
 {
@@ -99,7 +81,7 @@ void TestCodePage::headerKeepsALetterWhoseCapitalIsMissing()
     if (scriptCodePageName() != codePage)
         QSKIP("A row of another code page");
 
-    const QStringList script = buildScript(arena(name), oneClass());
+    const QStringList script = buildScript(positioned(name), withClasses({kClassLine}));
     QCOMPARE(encodeScript({script.at(1)}), header + "\r\n");
 }
 
@@ -110,19 +92,20 @@ void TestCodePage::nameTheCodePageLacksIsRefusedAndNothingWritten()
 {
     if (scriptCodePageName() != u"windows-1252"_s)
         QSKIP("For windows-1252");
-    const ScriptInput in = arena(u"Арена"_s);
+    const ScriptInput in = positioned(u"Арена"_s);
+    const SpawnData spawn = withClasses({kClassLine});
     const QString refusal =
         u"The script is written in the code page windows-1252, which cannot hold these "
         "characters: Арена"_s;
 
-    QCOMPARE(firstFailedCheck(in, oneClass()), std::optional<QString>(refusal));
+    QCOMPARE(firstFailedCheck(in, spawn), std::optional<QString>(refusal));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"arena.pwn"_s);
     QString message;
     try {
-        saveScript(path, buildScript(in, oneClass()));
+        saveScript(path, buildScript(in, spawn));
     } catch (const AppError& error) {
         message = error.message();
     }

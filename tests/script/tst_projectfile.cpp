@@ -4,7 +4,8 @@
 #include "AppError.h"
 #include "ProjectFile.h"
 #include "SampleProjects.h"
-#include "ScriptFile.h"
+#include "ScriptChecks.h"
+#include "ScriptTesting.h"
 #include "ScriptWriter.h"
 
 #include <QDir>

@@ -1,29 +1,21 @@
 // The advice shown before saving: each point at, below and above its limit, points that
 // stay silent when their option is off or their lines are not written, and several at once.
+#include "Inputs.h"
 #include "ScriptAdvice.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(ScriptInput)
-Q_DECLARE_METATYPE(SpawnData)
-
 namespace {
 
-const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 const QString kVehicleLine = u"AddStaticVehicle(411,1.0,2.0,3.0,4.0,1,1);"_s;
 const QString kPickupLine = u"AddStaticPickup(1242,2,1.0,2.0,3.0);"_s;
 
 // A script that passes every check and draws no advice.
 ScriptInput quiet()
 {
-    ScriptInput in;
-    in.NomeGM = u"gm"_s;
-    for (QString* coordinate : {&in.Camera_X, &in.Camera_Y, &in.Camera_Z, &in.Player_X,
-                                &in.Player_Y, &in.Player_Z, &in.Player_R})
-        *coordinate = u"1.0"_s;
-    return in;
+    return positioned(u"gm"_s);
 }
 
 ScriptInput chat(const QString& message, bool checked = true)
@@ -43,29 +35,15 @@ ScriptInput screen(const QString& message, const QString& seconds = u"5"_s, bool
     return in;
 }
 
-ScriptInput teamMatch()
-{
-    ScriptInput in = quiet();
-    in.mode = GameMode::TeamMatch;
-    return in;
-}
-
 SpawnData classes(qsizetype lines, const QString& line = kClassLine)
 {
-    SpawnData spawn;
-    spawn.Classi_List = QStringList(lines, line);
-    spawn.Classi_Count = qint32(lines);
-    return spawn;
+    return withClasses(QStringList(lines, line));
 }
 
 SpawnData teams(qsizetype first, qsizetype second, const QString& line = kClassLine)
 {
-    SpawnData spawn = classes(1);
-    spawn.Team_Count = 2;
-    spawn.Team_Names = {u"Red"_s, u"Blue"_s};
-    spawn.Team_Spawns = {QStringList(first, line), QStringList(second, kClassLine)};
-    spawn.Team_Colors = {0u, 0u};
-    return spawn;
+    return withTeams({u"Red"_s, u"Blue"_s},
+                     {QStringList(first, line), QStringList(second, kClassLine)}, {0u, 0u});
 }
 
 SpawnData vehicles(qsizetype lines, const QString& line = kVehicleLine)
@@ -149,13 +127,14 @@ void TestScriptAdvice::advice_data()
     SpawnData countBelowList = classes(321);
     countBelowList.Classi_Count = 320;
     QTest::newRow("321 stored, 320 written") << quiet() << countBelowList << none;
-    QTest::newRow("teams 160 + 160 classes") << teamMatch() << teams(160, 160) << none;
-    QTest::newRow("teams 160 + 161 classes") << teamMatch() << teams(160, 161) << manyClasses;
+    QTest::newRow("teams 160 + 160 classes") << teamMatch(quiet()) << teams(160, 160) << none;
+    QTest::newRow("teams 160 + 161 classes")
+        << teamMatch(quiet()) << teams(160, 161) << manyClasses;
     SpawnData teamsAndManyDeathmatchClasses = teams(1, 1);
     teamsAndManyDeathmatchClasses.Classi_List = QStringList(400, kClassLine);
     teamsAndManyDeathmatchClasses.Classi_Count = 400;
     QTest::newRow("team match ignores the deathmatch classes")
-        << teamMatch() << teamsAndManyDeathmatchClasses << none;
+        << teamMatch(quiet()) << teamsAndManyDeathmatchClasses << none;
 
     QTest::newRow("1999 vehicles") << quiet() << vehicles(1999) << none;
     QTest::newRow("2000 vehicles") << quiet() << vehicles(2000) << none;
@@ -177,11 +156,11 @@ void TestScriptAdvice::advice_data()
     QTest::newRow("pickup line ends in a backslash")
         << quiet() << pickups(1, kPickupLine + u"\\"_s) << backslash;
     QTest::newRow("team class line ends in a backslash")
-        << teamMatch() << teams(1, 1, kClassLine + u"\\"_s) << backslash;
+        << teamMatch(quiet()) << teams(1, 1, kClassLine + u"\\"_s) << backslash;
     SpawnData unwrittenBackslash = teams(1, 1);
     unwrittenBackslash.Classi_List = {kClassLine + u"\\"_s};
     QTest::newRow("unwritten deathmatch line ends in a backslash")
-        << teamMatch() << unwrittenBackslash << none;
+        << teamMatch(quiet()) << unwrittenBackslash << none;
 
     ScriptInput several = chat(QString(145, u'a'));
     several.FC_Screen_Check = true;

@@ -1,5 +1,7 @@
 #include "AppError.h"
+#include "CodePage.h"
 #include "ScriptFile.h"
+#include "ScriptTesting.h"
 #include "TestFiles.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "ScriptChecks.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
 #include "SpawnLineCheck.h"

@@ -1,6 +1,6 @@
 #include "Golden.h"
 
-#include "ScriptFile.h"
+#include "CodePage.h"
 #include "TestFiles.h"
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "SampleProjects.h"
 
+#include "Inputs.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,22 +9,18 @@ namespace {
 const QString kClass =
     u"AddPlayerClass(0, 1958.33, 1343.12, 15.36, 269.15, 24, 300, 0, 0, 0, 0);"_s;
 
-void placeCamera(ScriptInput& in)
+// Where every sample places the camera and the player.
+ScriptInput placed(const QString& name)
 {
-    in.Camera_X = u"1958.33"_s;
-    in.Camera_Y = u"-1343.12"_s;
-    in.Camera_Z = u"15.36"_s;
-    in.Player_X = u"1958.33"_s;
-    in.Player_Y = u"-1338.12"_s;
-    in.Player_Z = u"15.36"_s;
-    in.Player_R = u"180.0"_s;
+    return positioned(name, {u"1958.33"_s, u"-1343.12"_s, u"15.36"_s},
+                      {u"1958.33"_s, u"-1338.12"_s, u"15.36"_s, u"180.0"_s});
 }
 
 Project everyField()
 {
     Project p;
     ScriptInput& in = p.input;
-    in.NomeGM = u"Пустыня \"DM\" \\ 2"_s;
+    in = placed(u"Пустыня \"DM\" \\ 2"_s);
     in.Show_Name = true;
     in.Show_Radar = true;
     in.FC_Chat_Check = true;
@@ -33,7 +31,6 @@ Project everyField()
     in.FC_Screen_Time = u"5"_s;
     in.FC_Money_Check = true;
     in.FC_Money = u"5000"_s;
-    placeCamera(in);
     in.Interior_ID_Check = true;
     in.Interior_ID = u"3"_s;
     in.Kill_Money_Check = true;
@@ -60,9 +57,8 @@ Project uncheckedFieldsKeepTheirText()
 {
     Project p;
     ScriptInput& in = p.input;
+    in = placed(u"Arena"_s);
     in.target = ScriptTarget::OpenMp;
-    in.NomeGM = u"Arena"_s;
-    placeCamera(in);
     in.FC_Chat = u"not sent"_s;
     in.FC_Screen = u"not shown"_s;
     in.FC_Screen_Time = u"9"_s;
@@ -80,10 +76,8 @@ Project teamMatch(int teams, ScriptTarget target)
 {
     Project p;
     ScriptInput& in = p.input;
+    in = ::teamMatch(placed(u"Team War"_s));
     in.target = target;
-    in.mode = GameMode::TeamMatch;
-    in.NomeGM = u"Team War"_s;
-    placeCamera(in);
     in.Kill_Money_Check = true;
     in.Kill_Money = u"500"_s;
     in.TKill_Money_Check = true;

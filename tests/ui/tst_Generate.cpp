@@ -2,9 +2,10 @@
 // the checks' warnings, the save dialog, the written file and a failed write.
 
 #include "MainWindowTesting.h"
-#include "ScriptFile.h"
+#include "ScriptTesting.h"
 #include "ScriptWriter.h"
 #include "TestFiles.h"
+#include "TypedFields.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -51,7 +52,6 @@ void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
     QWidget* w = form;
     if (in.target == ScriptTarget::OpenMp)
         clickMenuItem(form, u"Server1"_s, u"ServerOpenMp"_s);
-    typeText(control(w, u"NomeGM"_s), in.NomeGM);
     if (in.mode == GameMode::TeamMatch)
         click(control(w, u"TM_Radio"_s));
     const std::pair<const char*, bool> boxes[] = {
@@ -70,26 +70,9 @@ void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
         if (checked)
             click(control(w, QString::fromLatin1(box)));
     }
-    const std::pair<const char*, QString> fields[] = {
-        {"FC_Chat", in.FC_Chat},
-        {"FC_Screen", in.FC_Screen},
-        {"FC_Screen_Time", in.FC_Screen_Time},
-        {"FC_Money", in.FC_Money},
-        {"Camera_X", in.Camera_X},
-        {"Camera_Y", in.Camera_Y},
-        {"Camera_Z", in.Camera_Z},
-        {"Player_X", in.Player_X},
-        {"Player_Y", in.Player_Y},
-        {"Player_Z", in.Player_Z},
-        {"Player_R", in.Player_R},
-        {"Interior_ID", in.Interior_ID},
-        {"Kill_Money", in.Kill_Money},
-        {"Kill_Score", in.Kill_Score},
-        {"TKill_Money", in.TKill_Money},
-        {"TKill_Score", in.TKill_Score},
-    };
-    for (const auto& [name, text] : fields)
-        typeText(control(w, QString::fromLatin1(name)), text);
+    // After the boxes: a field takes keys only once its box has enabled it.
+    for (const TypedField& field : typedFields())
+        typeText(control(w, field.name), in.*field.text);
     QCOMPARE(textOf(control(w, u"TKill_Score"_s)), in.TKill_Score);
 
     if (in.chatColor != 0) {

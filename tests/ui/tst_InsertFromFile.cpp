@@ -1,9 +1,9 @@
 // Lines from a file in the spawn memos: "Вставить из файла..." in the context menu and a
 // file dropped onto the memo, with the file read as UTF-8 or windows-1251.
 
+#include "CodePage.h"
 #include "DM.h"
 #include "ModalTesting.h"
-#include "ScriptFile.h"
 #include "SpawnFile.h"
 #include "SpawnMemo.h"
 #include "TestFiles.h"

@@ -2,6 +2,7 @@
 // and its actions, the New and Exit commands and the three edit buttons.
 
 #include "MainWindowTesting.h"
+#include "TypedFields.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -263,6 +264,25 @@ QString saveDialogSelection(QFileDialog* dialog)
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
+// The caption the window shows for `field`: the labels and check boxes on its row to its
+// left, with colons and mnemonics dropped. Where the row holds more than one, its heading
+// (the leftmost) and the nearest make the caption, as "Камера" and "X" do a coordinate's.
+QString captionOf(const QWidget* field)
+{
+    QMap<int, QString> row; // by left edge
+    for (const QWidget* w :
+         field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int middle = w->geometry().center().y();
+        if ((qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w)) &&
+            w->geometry().right() < field->x() && middle >= field->y() &&
+            middle <= field->geometry().bottom())
+            row.insert(w->x(), textOf(w).remove(u'&').remove(u':'));
+    }
+    if (row.size() < 2)
+        return row.isEmpty() ? QString() : row.first();
+    return row.first() + u' ' + row.last();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -410,6 +430,23 @@ private Q_SLOTS:
         // The name's label ends before its field begins.
         QVERIFY(form.control(u"NomeGM_Label"_s)->geometry().right() <
                 form.control(u"NomeGM"_s)->x());
+    }
+
+    // Warnings name a typed field by its label, so it must be what the window shows.
+    void typedFieldLabelsAreTheWindowsCaptions_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        for (const TypedField& field : typedFields())
+            QTest::addRow("%s", field.name.data()) << QString(field.name) << field.label.toString();
+    }
+
+    void typedFieldLabelsAreTheWindowsCaptions()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        MainWindowDriver form;
+        QCOMPARE(captionOf(form.control(field)), label);
     }
 
     void everyControlUsesTheWindowFont()

@@ -4,7 +4,7 @@
 #include "MainWindowTesting.h"
 #include "ProjectFile.h"
 #include "SampleProjects.h"
-#include "ScriptFile.h"
+#include "ScriptTesting.h"
 #include "ScriptWriter.h"
 #include "TestFiles.h"
 

@@ -1,0 +1,55 @@
+#include "TypedFields.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using enum FieldKind;
+
+// A field beside a check box goes by the box's caption; a coordinate by its row's and
+// column's captions.
+constexpr TypedField kFields[] = {
+    {"NomeGM"_L1, u"Название", TextLiteral, &ScriptInput::NomeGM, nullptr, false},
+    {"FC_Chat"_L1, u"Сообщение в чате", TextLiteral, &ScriptInput::FC_Chat,
+     &ScriptInput::FC_Chat_Check, false},
+    {"FC_Screen"_L1, u"Сообщение на экране", TextLiteral, &ScriptInput::FC_Screen,
+     &ScriptInput::FC_Screen_Check, false},
+    {"FC_Screen_Time"_L1, u"Сообщение на экране", Seconds, &ScriptInput::FC_Screen_Time,
+     &ScriptInput::FC_Screen_Check, false},
+    {"FC_Money"_L1, u"Дать денег игроку", WholeNumber, &ScriptInput::FC_Money,
+     &ScriptInput::FC_Money_Check, false},
+    {"Camera_X"_L1, u"Камера X", Coordinate, &ScriptInput::Camera_X, nullptr, false},
+    {"Camera_Y"_L1, u"Камера Y", Coordinate, &ScriptInput::Camera_Y, nullptr, false},
+    {"Camera_Z"_L1, u"Камера Z", Coordinate, &ScriptInput::Camera_Z, nullptr, false},
+    {"Player_X"_L1, u"Игрок X", Coordinate, &ScriptInput::Player_X, nullptr, false},
+    {"Player_Y"_L1, u"Игрок Y", Coordinate, &ScriptInput::Player_Y, nullptr, false},
+    {"Player_Z"_L1, u"Игрок Z", Coordinate, &ScriptInput::Player_Z, nullptr, false},
+    {"Player_R"_L1, u"Игрок R", Coordinate, &ScriptInput::Player_R, nullptr, false},
+    {"Interior_ID"_L1, u"Игрок в интерьере", WholeNumber, &ScriptInput::Interior_ID,
+     &ScriptInput::Interior_ID_Check, false},
+    {"Kill_Money"_L1, u"Дать денег убийце", WholeNumber, &ScriptInput::Kill_Money,
+     &ScriptInput::Kill_Money_Check, false},
+    {"Kill_Score"_L1, u"Дать очки убийце", WholeNumber, &ScriptInput::Kill_Score,
+     &ScriptInput::Kill_Score_Check, false},
+    {"TKill_Money"_L1, u"Уменьшить деньги убийцы", WholeNumber, &ScriptInput::TKill_Money,
+     &ScriptInput::TKill_Money_Check, true},
+    {"TKill_Score"_L1, u"Уменьшить очки убийцы", WholeNumber, &ScriptInput::TKill_Score,
+     &ScriptInput::TKill_Score_Check, true},
+};
+
+} // namespace
+
+std::span<const TypedField> typedFields()
+{
+    return kFields;
+}
+
+const TypedField* typedField(QStringView name)
+{
+    const auto* found =
+        std::find_if(std::begin(kFields), std::end(kFields),
+                     [name](const TypedField& field) { return field.name == name; });
+    return found == std::end(kFields) ? nullptr : found;
+}

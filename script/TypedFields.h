@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ScriptInput.h"
+
+#include <QLatin1StringView>
+#include <QStringView>
+#include <span>
+
+// How the script holds what a field holds, and so which check reads it.
+enum class FieldKind
+{
+    TextLiteral, // inside a double-quoted string literal
+    Coordinate,  // a number with an optional fraction
+    WholeNumber, // digits
+    Seconds      // digits, written as milliseconds
+};
+
+// A field of the main window that the user types into.
+struct TypedField
+{
+    QLatin1StringView name; // the control's object name, also the project file's key
+    QStringView label;      // the caption the window shows for it, as warnings cite it
+    FieldKind kind;
+    QString ScriptInput::*text;
+    bool ScriptInput::*box; // the check box that has it written; null: always written
+    bool teamMatchOnly;     // written in a team match only
+};
+
+// Every typed field, in the window's order from top to bottom.
+std::span<const TypedField> typedFields();
+
+// The field whose control is named `name`; null when no typed field is.
+const TypedField* typedField(QStringView name);
