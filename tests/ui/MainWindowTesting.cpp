@@ -1,5 +1,7 @@
 #include "MainWindowTesting.h"
 
+#include "Inputs.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -200,7 +202,6 @@ void makeReadyToGenerate(const MainWindowDriver& form)
 {
     form.type(QStringLiteral("NomeGM"), QStringLiteral("gm"));
     form.typeCoordinates(QStringLiteral("1"));
-    form->spawnData().Classi_List = {
-        QStringLiteral("AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);")};
+    form->spawnData().Classi_List = {kClassLine};
     form->spawnData().Classi_Count = 1;
 }
