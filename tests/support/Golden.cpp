@@ -1,6 +1,7 @@
 #include "Golden.h"
 
 #include "CodePage.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,13 +19,8 @@ bool refreshRequested()
     return qEnvironmentVariable("VANTRELO_REFRESH_GOLDENS") == u"1"_s;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
+// Whole or not at all, so that a failed refresh leaves the old fixture.
+bool rewriteFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -35,7 +31,7 @@ QString unifiedDiff(const QString& fixturePath, const QByteArray& actual)
 {
     QTemporaryDir dir;
     const QString actualPath = dir.filePath(u"actual"_s);
-    if (!dir.isValid() || !writeFile(actualPath, actual))
+    if (!dir.isValid() || !rewriteFile(actualPath, actual))
         return u"(the actual bytes could not be written for diff)"_s;
     QProcess diff;
     diff.start(u"diff"_s, {u"-u"_s, u"--text"_s, fixturePath, actualPath});
@@ -52,7 +48,7 @@ bool compareWithGolden(const QByteArray& actual, const QString& fixturePath, con
                        int line)
 {
     if (refreshRequested()) {
-        if (!writeFile(fixturePath, actual)) {
+        if (!rewriteFile(fixturePath, actual)) {
             QTest::qFail(qPrintable(u"Cannot rewrite %1"_s.arg(fixturePath)), file, line);
             return false;
         }
@@ -66,7 +62,7 @@ bool compareWithGolden(const QByteArray& actual, const QString& fixturePath, con
             file, line);
         return false;
     }
-    if (actual == readFile(fixturePath))
+    if (actual == readAll(fixturePath))
         return true;
     qWarning().noquote() << unifiedDiff(fixturePath, actual);
     QTest::qFail(qPrintable(u"The output differs from %1 (diff above; VANTRELO_REFRESH_GOLDENS=1 "

@@ -1,24 +1,35 @@
 #include "MainWindowTesting.h"
 
+#include "Inputs.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QWindow>
+
+const QStringList kCoordinateFields = {QStringLiteral("Camera_X"), QStringLiteral("Camera_Y"),
+                                       QStringLiteral("Camera_Z"), QStringLiteral("Player_X"),
+                                       QStringLiteral("Player_Y"), QStringLiteral("Player_Z"),
+                                       QStringLiteral("Player_R")};
+
+namespace {
+
+void activate(QWidget* form)
+{
+    QApplication::setActiveWindow(form);
+    if (!QTest::qWaitForWindowActive(form))
+        qWarning("the main window did not become active");
+}
 
 std::unique_ptr<TMain_Form> openMainWindow()
 {
     auto form = std::make_unique<TMain_Form>();
     form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the main window did not become active");
+    activate(form.get());
     return form;
 }
 
-void pressShortcut(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QApplication::setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
-        qWarning("the main window did not become active");
-    QTest::keyClick(form, key, modifiers);
-}
+} // namespace
 
 QString shownTitle(const QWidget* form)
 {
@@ -80,4 +91,117 @@ QMap<QString, QString> windowState(const QWidget* form)
             states.insert(w->objectName(), stateOf(w));
     }
     return states;
+}
+
+MainWindowDriver::MainWindowDriver() : m_window(openMainWindow()) {}
+
+void MainWindowDriver::restart()
+{
+    m_window.reset(); // the old window's settings are written before the new one reads them
+    m_window = openMainWindow();
+}
+
+void MainWindowDriver::type(const QString& field, const QString& text) const
+{
+    typeText(control(field), text);
+}
+
+void MainWindowDriver::typeCoordinates(const QString& text) const
+{
+    for (const QString& field : kCoordinateFields)
+        type(field, text);
+}
+
+void MainWindowDriver::click(const QString& name) const
+{
+    ::click(control(name));
+}
+
+void MainWindowDriver::check(const QString& name) const
+{
+    auto* button = control<QAbstractButton>(name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QString MainWindowDriver::text(const QString& name) const
+{
+    return textOf(control(name));
+}
+
+void MainWindowDriver::pressShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    activate(get());
+    QTest::keyClick(get(), key, modifiers);
+}
+
+void MainWindowDriver::clickMenuItem(const QString& menu, const QString& item) const
+{
+    ::clickMenuItem(get(), menu, item);
+}
+
+void MainWindowDriver::editLines(const QString& button, const QString& editor,
+                                 const std::function<void(QDialog*)>& work) const
+{
+    ModalAnswers answers;
+    answers.then<QDialog>(work, editor);
+    click(button);
+}
+
+void MainWindowDriver::generateInto(const QString& name) const
+{
+    ModalAnswers answers;
+    answers.then<QFileDialog>([name](QFileDialog* dialog) { confirmName(dialog, name); },
+                              QStringLiteral("SaveDialog"));
+    click(QStringLiteral("Crea"));
+}
+
+bool MainWindowDriver::generateAsTyped(const QString& path) const
+{
+    ModalAnswers answers;
+    bool clicked = false;
+    answers.then<QFileDialog>(
+        [path, &clicked](QFileDialog* dialog) {
+            const QFileInfo target(path);
+            dialog->setDirectory(target.absolutePath());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->clear();
+            // Only the name is typed, in a fresh folder: no entry begins with it, so the
+            // name field's completer has nothing to offer.
+            QTest::keyClicks(name, target.fileName());
+            QCOMPARE(name->text(), target.fileName());
+            // An open completion popup would take the click on Save for itself and close,
+            // leaving the dialog open: wait until none is shown.
+            QCompleter* completer = name->completer();
+            QTRY_VERIFY(!completer || !completer->popup()->isVisible());
+            auto* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+            QTRY_VERIFY(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            clicked = true;
+        },
+        QStringLiteral("SaveDialog"));
+    click(QStringLiteral("Crea"));
+    if (!answers.allAnswered() || !clicked || !answers.unexpected().isEmpty()) {
+        qWarning("the save dialog was not answered: %s",
+                 qPrintable(answers.unexpected().join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
+}
+
+QString MainWindowDriver::title() const
+{
+    return shownTitle(get());
+}
+
+QMap<QString, QString> MainWindowDriver::state() const
+{
+    return windowState(get());
+}
+
+void makeReadyToGenerate(const MainWindowDriver& form)
+{
+    form.type(QStringLiteral("NomeGM"), QStringLiteral("gm"));
+    form.typeCoordinates(QStringLiteral("1"));
+    form->spawnData().Classi_List = {kClassLine};
+    form->spawnData().Classi_Count = 1;
 }

@@ -76,16 +76,21 @@ ModalAnswers::~ModalAnswers()
     }
 }
 
+MessageBoxSeen messageBoxSeen(const QMessageBox* box)
+{
+    return {box->icon(),
+            box->windowTitle(),
+            box->text(),
+            box->standardButtons(),
+            int(box->buttons().size()),
+            box->frameGeometry()};
+}
+
 void ModalAnswers::thenMessageBox(MessageBoxSeen* seen, std::source_location given)
 {
     then<QMessageBox>(
         [seen](QMessageBox* box) {
-            *seen = {box->icon(),
-                     box->windowTitle(),
-                     box->text(),
-                     box->standardButtons(),
-                     int(box->buttons().size()),
-                     box->frameGeometry()};
+            *seen = messageBoxSeen(box);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 QTest::mouseClick(ok, Qt::LeftButton);
             else

@@ -96,6 +96,9 @@ private:
 
 using MessageBoxSeen = ModalAnswers::MessageBoxSeen;
 
+// What `box` shows now.
+MessageBoxSeen messageBoxSeen(const QMessageBox* box);
+
 // Answers an open colour dialog as a user does: a valid `choice` is picked, then confirmed
 // with OK or, when `confirm` is false, abandoned with Escape; an invalid one only cancels.
 void answerColourDialog(QColorDialog* dialog, const QColor& choice, bool confirm = true);

@@ -26,6 +26,38 @@ void pasteInto(QPlainTextEdit* memo, const QString& text)
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
 }
 
+WindowSeen windowSeen(const QWidget* window)
+{
+    WindowSeen seen{window->windowTitle(),
+                    window->frameGeometry(),
+                    window->size(),
+                    window->minimumSize(),
+                    window->maximumSize(),
+                    window->windowFlags(),
+                    window->font(),
+                    window->isModal(),
+                    QString(),
+                    {}};
+    if (const QWidget* focus = window->focusWidget())
+        seen.focused = focus->objectName();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        // Parts that Qt builds inside a control (a scroll area's viewport) are left out.
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            seen.geometry.insert(w->objectName(), w->geometry());
+    }
+    return seen;
+}
+
+QStringList tabWalk(QWidget* window, int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        names << (window->focusWidget() ? window->focusWidget()->objectName() : QString());
+    }
+    return names;
+}
+
 bool isOffscreenOnWindows()
 {
 #ifdef Q_OS_WIN

@@ -1,9 +1,11 @@
 // The About box: its window, controls and logo, how it closes, and the main window's About
 // command that builds a fresh one for each use and leaves none behind.
 #include "ABOUT.h"
+#include "MainWindowTesting.h"
 #include "ModalTesting.h"
 #include "SDIMAIN.h"
 #include "Site.h"
+#include "WidgetTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,21 +56,21 @@ private Q_SLOTS:
 void TestAbout::window()
 {
     TAboutBox box;
+    const WindowSeen shown = windowSeen(&box);
     QCOMPARE(box.objectName(), u"AboutBox"_s);
-    QCOMPARE(box.windowTitle(), u"About"_s);
-    QCOMPARE(box.size(), QSize(298, 177));
-    QCOMPARE(box.minimumSize(), QSize(298, 177));
-    QCOMPARE(box.maximumSize(), QSize(298, 177));
+    QCOMPARE(shown.title, u"About"_s);
+    QCOMPARE(shown.size, QSize(298, 177));
+    QCOMPARE(shown.minimum, QSize(298, 177));
+    QCOMPARE(shown.maximum, QSize(298, 177));
 
-    const Qt::WindowFlags flags = box.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(shown.flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    QCOMPARE(box.font().families().value(0), u"MS Sans Serif"_s);
-    QCOMPARE(box.font().pixelSize(), 11);
+    QCOMPARE(shown.font.families().value(0), u"MS Sans Serif"_s);
+    QCOMPARE(shown.font.pixelSize(), 11);
 }
 
 void TestAbout::labels_data()
@@ -224,14 +226,12 @@ void TestAbout::freshBoxEachTimeNoneLeft()
 {
     QFETCH(QString, modeRadio);
 
-    TMain_Form mainForm;
-    mainForm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
-    auto* radio = mainForm.findChild<QRadioButton*>(modeRadio);
+    MainWindowDriver mainForm;
+    auto* radio = mainForm.control<QRadioButton>(modeRadio);
     QVERIFY(radio);
-    QTest::mouseClick(radio, Qt::LeftButton);
+    mainForm.click(modeRadio);
     QVERIFY(radio->isChecked());
-    auto* about = mainForm.findChild<QAction*>(u"HelpAbout1"_s);
+    auto* about = mainForm.control<QAction>(u"HelpAbout1"_s);
     QVERIFY(about);
     QCOMPARE(aboutBoxesLeft(), 0);
 
@@ -262,10 +262,10 @@ void TestAbout::freshBoxEachTimeNoneLeft()
         // Freed as soon as the command ends, not left for a later deleteLater.
         QVERIFY2(shownBox.isNull(), qPrintable(context));
         QCOMPARE(aboutBoxesLeft(), 0);
-        QVERIFY(!mainForm.findChild<TAboutBox*>());
+        QVERIFY(!mainForm->findChild<TAboutBox*>());
         previous = shownBox;
     }
-    QVERIFY(mainForm.isVisible());
+    QVERIFY(mainForm->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

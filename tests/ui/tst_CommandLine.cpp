@@ -180,12 +180,12 @@ private Q_SLOTS:
         const Run run = runProgram(arguments);
         QCOMPARE(run.status, 0);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         form->openProject(project);
         if (!server.isEmpty())
-            clickMenuItem(form.get(), u"Server1"_s,
-                          server == u"openmp"_s ? u"ServerOpenMp"_s : u"ServerSamp037"_s);
-        generateInto(form.get(), dir.filePath(u"window"_s));
+            form.clickMenuItem(u"Server1"_s,
+                               server == u"openmp"_s ? u"ServerOpenMp"_s : u"ServerSamp037"_s);
+        form.generateInto(dir.filePath(u"window"_s));
 
         const QByteArray fromWindow = readAll(dir.filePath(u"window.pwn"_s));
         QVERIFY(!fromWindow.isEmpty());

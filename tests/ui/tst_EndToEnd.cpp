@@ -6,17 +6,10 @@
 #include "Fixtures.h"
 #include "Golden.h"
 #include "MainWindowTesting.h"
+#include "TestFiles.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QCompleter>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,12 +23,6 @@ QString fixture(const QString& name)
     return fixturePath(u"e2e/"_s + name);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Types one line after another into a memo, each ended by Enter.
 void typeLines(QPlainTextEdit* memo, const QStringList& lines)
 {
@@ -44,81 +31,6 @@ void typeLines(QPlainTextEdit* memo, const QStringList& lines)
         QTest::keyClick(memo, Qt::Key_Return);
     }
 }
-
-class MainWindowDriver
-{
-public:
-    explicit MainWindowDriver(TMain_Form& window) : m_window(window) {}
-
-    template <typename T> T* control(const QString& name) const
-    {
-        return ::control<T>(&m_window, name);
-    }
-
-    void type(const QString& field, const QString& text) const
-    {
-        typeText(control<QLineEdit>(field), text);
-    }
-
-    // Clicks a check box or radio button on its indicator.
-    void check(const QString& name) const
-    {
-        auto* button = control<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-
-    void click(const QString& name) const { ::click(control<QPushButton>(name)); }
-
-    QString label(const QString& name) const { return control<QLabel>(name)->text(); }
-
-    // Runs one line-list editor opened by `button`.
-    void editLines(const QString& button, const QString& editor,
-                   const std::function<void(QDialog*)>& work) const
-    {
-        ModalAnswers answers;
-        answers.then<QDialog>(work, editor);
-        click(button);
-    }
-
-    // Generates through the button and names the file in the save dialog as a user does:
-    // goes to the target's folder, types the name and clicks Save. True when the dialog
-    // took the name.
-    bool generate(const QString& path) const
-    {
-        ModalAnswers answers;
-        bool clicked = false;
-        answers.then<QFileDialog>(
-            [path, &clicked](QFileDialog* dialog) {
-                const QFileInfo target(path);
-                dialog->setDirectory(target.absolutePath());
-                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-                name->clear();
-                // Only the name is typed, in a fresh folder: no entry begins with it, so the
-                // name field's completer has nothing to offer.
-                QTest::keyClicks(name, target.fileName());
-                QCOMPARE(name->text(), target.fileName());
-                // An open completion popup would take the click on Save for itself and
-                // close, leaving the dialog open: wait until none is shown.
-                QCompleter* completer = name->completer();
-                QTRY_VERIFY(!completer || !completer->popup()->isVisible());
-                auto* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-                QTRY_VERIFY(save->isEnabled());
-                QTest::mouseClick(save, Qt::LeftButton);
-                clicked = true;
-            },
-            u"SaveDialog"_s);
-        click(u"Crea"_s);
-        if (!answers.allAnswered() || !clicked || !answers.unexpected().isEmpty()) {
-            qWarning("the save dialog was not answered: %s",
-                     qPrintable(answers.unexpected().join(u", ")));
-            return false;
-        }
-        return true;
-    }
-
-private:
-    TMain_Form& m_window;
-};
 
 void closeByBox(QDialog* window)
 {
@@ -142,8 +54,7 @@ void TestEndToEnd::deathmatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const auto window = openMainWindow();
-    const MainWindowDriver main(*window);
+    const MainWindowDriver main;
 
     main.type(u"NomeGM"_s, u"Пустыня DM"_s);
     main.check(u"Show_Name"_s);
@@ -207,12 +118,12 @@ void TestEndToEnd::deathmatchScript()
                    u"AddStaticPickup(1240, 2, 2492.0, -1670.0, 13.3);"_s});
         click(control<QPushButton>(editor, u"Button1"_s));
     });
-    QCOMPARE(main.label(u"NumeroClassi"_s), u"2"_s);
-    QCOMPARE(main.label(u"NumeroVeicoli"_s), u"3"_s);
-    QCOMPARE(main.label(u"NumeroArmi"_s), u"2"_s);
+    QCOMPARE(main.text(u"NumeroClassi"_s), u"2"_s);
+    QCOMPARE(main.text(u"NumeroVeicoli"_s), u"3"_s);
+    QCOMPARE(main.text(u"NumeroArmi"_s), u"2"_s);
 
     const QString name = dir.filePath(u"desert"_s);
-    QVERIFY(main.generate(name));
+    QVERIFY(main.generateAsTyped(name));
     COMPARE_GOLDEN(readAll(name + u".pwn"_s), fixture(u"deathmatch.pwn"_s));
 }
 
@@ -220,8 +131,7 @@ void TestEndToEnd::teamMatchScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const auto window = openMainWindow();
-    const MainWindowDriver main(*window);
+    const MainWindowDriver main;
 
     main.type(u"NomeGM"_s, u"Team War"_s);
     main.check(u"Show_Radar"_s);
@@ -290,14 +200,13 @@ void TestEndToEnd::teamMatchScript()
     });
 
     const QString name = dir.filePath(u"teamwar"_s);
-    QVERIFY(main.generate(name));
+    QVERIFY(main.generateAsTyped(name));
     COMPARE_GOLDEN(readAll(name + u".pwn"_s), fixture(u"teammatch.pwn"_s));
 }
 
 void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
 {
-    const auto window = openMainWindow();
-    const MainWindowDriver main(*window);
+    const MainWindowDriver main;
 
     main.editLines(u"Classi_Button"_s, u"DM_Box"_s, [](QDialog* editor) {
         pasteInto(control<QPlainTextEdit>(editor, u"Spawn"_s),
@@ -315,18 +224,17 @@ void TestEndToEnd::classButtonInTeamMatchLeavesClassesAlone()
     main.click(u"Classi_Button"_s);
 
     QCOMPARE(opened, u"TM_Box"_s);
-    const SpawnData& spawn = window->spawnData();
+    const SpawnData& spawn = main->spawnData();
     QCOMPARE(spawn.Classi_List, (QStringList{u"AddPlayerClass(1);"_s, u"AddPlayerClass(2);"_s}));
     QCOMPARE(spawn.Classi_Count, 2);
-    QCOMPARE(main.label(u"NumeroClassi"_s), u"2"_s);
+    QCOMPARE(main.text(u"NumeroClassi"_s), u"2"_s);
     QCOMPARE(spawn.Team_Count, 1);
     QVERIFY(spawn.Team_Names.isEmpty());
 }
 
 void TestEndToEnd::emptyTeamCountShowsErrorBox()
 {
-    const auto window = openMainWindow();
-    const MainWindowDriver main(*window);
+    const MainWindowDriver main;
     main.check(u"TM_Radio"_s);
     auto* teams = main.control<QSpinBox>(u"N_Team"_s);
     QTest::keyClick(teams, Qt::Key_End);
@@ -341,7 +249,7 @@ void TestEndToEnd::emptyTeamCountShowsErrorBox()
 
     QCOMPARE(box.title, u"Vantrelo 0.1"_s);
     QCOMPARE(box.text, u"'' is not a valid integer value."_s);
-    QCOMPARE(window->spawnData().Team_Count, 0);
+    QCOMPARE(main->spawnData().Team_Count, 0);
 }
 
 QTEST_MAIN(TestEndToEnd)

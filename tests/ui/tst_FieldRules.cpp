@@ -35,15 +35,15 @@ void verifyField(const QWidget* form, const QString& name, bool active, const QS
 }
 
 // Chooses a colour in the chat colour dialog and confirms or cancels it.
-void chooseChatColour(ModalAnswers& answers, QWidget* form, const QColor& pick, bool confirm,
-                      QColor* offered = nullptr)
+void chooseChatColour(ModalAnswers& answers, const MainWindowDriver& form, const QColor& pick,
+                      bool confirm, QColor* offered = nullptr)
 {
     answers.then<QColorDialog>([=](QColorDialog* dialog) {
         if (offered)
             *offered = dialog->currentColor();
         answerColourDialog(dialog, pick, confirm);
     });
-    click(control(form, u"FC_Chat_Color"_s));
+    form.click(u"FC_Chat_Color"_s);
 }
 
 QColor panelColour(const QWidget* form)
@@ -85,9 +85,9 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(bool, teamMatch);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (teamMatch)
-            click(control(form.get(), u"TM_Radio"_s));
+            form.click(u"TM_Radio"_s);
         QStringList others = kGovernedFields;
         for (const QString& field : fields)
             others.removeAll(field);
@@ -95,13 +95,13 @@ private Q_SLOTS:
             others.removeAll(u"FC_Chat_Color"_s);
         const auto othersBefore = statesOf(form.get(), others);
 
-        auto* check = control<QCheckBox>(form.get(), box);
+        auto* check = form.control<QCheckBox>(box);
         click(check);
         QVERIFY(check->isChecked());
         for (const QString& field : fields) {
             verifyField(form.get(), field, true, QString());
-            typeText(control(form.get(), field), u"500"_s);
-            QCOMPARE(textOf(control(form.get(), field)), u"500"_s);
+            form.type(field, u"500"_s);
+            QCOMPARE(form.text(field), u"500"_s);
         }
 
         click(check);
@@ -131,19 +131,18 @@ private Q_SLOTS:
         QFETCH(bool, moneyChecked);
         QFETCH(bool, scoreChecked);
 
-        auto form = openMainWindow();
-        QWidget* w = form.get();
-        auto* moneyBox = control<QCheckBox>(w, u"TKill_Money_Check"_s);
-        auto* scoreBox = control<QCheckBox>(w, u"TKill_Score_Check"_s);
-        auto* nTeam = control<QSpinBox>(w, u"N_Team"_s);
-        click(control(w, u"FC_Money_Check"_s));
-        typeText(control(w, u"FC_Money"_s), u"100"_s);
+        MainWindowDriver form;
+        auto* moneyBox = form.control<QCheckBox>(u"TKill_Money_Check"_s);
+        auto* scoreBox = form.control<QCheckBox>(u"TKill_Score_Check"_s);
+        auto* nTeam = form.control<QSpinBox>(u"N_Team"_s);
+        form.click(u"FC_Money_Check"_s);
+        form.type(u"FC_Money"_s, u"100"_s);
         const auto unrelatedBefore =
-            statesOf(w, {u"FC_Money_Check"_s, u"FC_Money"_s, u"Kill_Money"_s, u"Interior_ID"_s,
-                         u"NomeGM"_s, u"NumeroClassi_Label"_s});
+            statesOf(form.get(), {u"FC_Money_Check"_s, u"FC_Money"_s, u"Kill_Money"_s,
+                                  u"Interior_ID"_s, u"NomeGM"_s, u"NumeroClassi_Label"_s});
 
-        click(control(w, u"TM_Radio"_s));
-        QVERIFY(!control(w, u"NumeroClassi"_s)->isVisible());
+        form.click(u"TM_Radio"_s);
+        QVERIFY(!form.control(u"NumeroClassi"_s)->isVisible());
         QVERIFY(nTeam->isVisible());
         QVERIFY(nTeam->isEnabled());
         QVERIFY(moneyBox->isEnabled());
@@ -155,15 +154,15 @@ private Q_SLOTS:
         // Both fields get text; then the boxes are left as the row says.
         click(moneyBox);
         click(scoreBox);
-        typeText(control(w, u"TKill_Money"_s), u"11"_s);
-        typeText(control(w, u"TKill_Score"_s), u"22"_s);
+        form.type(u"TKill_Money"_s, u"11"_s);
+        form.type(u"TKill_Score"_s, u"22"_s);
         if (!moneyChecked)
             click(moneyBox);
         if (!scoreChecked)
             click(scoreBox);
 
-        click(control(w, u"DM_Radio"_s));
-        QVERIFY(control(w, u"NumeroClassi"_s)->isVisible());
+        form.click(u"DM_Radio"_s);
+        QVERIFY(form.control(u"NumeroClassi"_s)->isVisible());
         QVERIFY(!nTeam->isVisible());
         QVERIFY(!nTeam->isEnabled());
         QCOMPARE(nTeam->text(), u"3"_s);
@@ -171,11 +170,11 @@ private Q_SLOTS:
         QVERIFY(!scoreBox->isEnabled());
         QCOMPARE(moneyBox->isChecked(), moneyChecked);
         QCOMPARE(scoreBox->isChecked(), scoreChecked);
-        verifyField(w, u"TKill_Money"_s, false, u"11"_s);
-        verifyField(w, u"TKill_Score"_s, false, u"22"_s);
+        verifyField(form.get(), u"TKill_Money"_s, false, u"11"_s);
+        verifyField(form.get(), u"TKill_Score"_s, false, u"22"_s);
 
-        click(control(w, u"TM_Radio"_s));
-        QVERIFY(!control(w, u"NumeroClassi"_s)->isVisible());
+        form.click(u"TM_Radio"_s);
+        QVERIFY(!form.control(u"NumeroClassi"_s)->isVisible());
         QVERIFY(nTeam->isVisible());
         QVERIFY(nTeam->isEnabled());
         QCOMPARE(nTeam->text(), u"3"_s);
@@ -183,10 +182,10 @@ private Q_SLOTS:
         QVERIFY(scoreBox->isEnabled());
         QCOMPARE(moneyBox->isChecked(), moneyChecked);
         QCOMPARE(scoreBox->isChecked(), scoreChecked);
-        verifyField(w, u"TKill_Money"_s, moneyChecked, u"11"_s);
-        verifyField(w, u"TKill_Score"_s, scoreChecked, u"22"_s);
+        verifyField(form.get(), u"TKill_Money"_s, moneyChecked, u"11"_s);
+        verifyField(form.get(), u"TKill_Score"_s, scoreChecked, u"22"_s);
 
-        QCOMPARE(statesOf(w, unrelatedBefore.keys()), unrelatedBefore);
+        QCOMPARE(statesOf(form.get(), unrelatedBefore.keys()), unrelatedBefore);
     }
 
     void clickingTheCheckedModeChangesNothing_data()
@@ -198,74 +197,74 @@ private Q_SLOTS:
     void clickingTheCheckedModeChangesNothing()
     {
         QFETCH(QString, mode);
-        auto form = openMainWindow();
-        click(control(form.get(), mode));
-        click(control(form.get(), u"TKill_Score_Check"_s)); // only clickable in team match
-        const auto before = windowState(form.get());
-        click(control(form.get(), mode));
-        QCOMPARE(windowState(form.get()), before);
+        MainWindowDriver form;
+        form.click(mode);
+        form.click(u"TKill_Score_Check"_s); // only clickable in team match
+        const auto before = form.state();
+        form.click(mode);
+        QCOMPARE(form.state(), before);
     }
 
     void chatColourConfirmedIsShownAndKept()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        click(control(form.get(), u"FC_Chat_Check"_s));
+        form.click(u"FC_Chat_Check"_s);
         // Nothing chosen yet: black.
         QCOMPARE(panelColour(form.get()), QColor(Qt::black));
-        QVERIFY(control(form.get(), u"FC_Chat_Color"_s)->isEnabled());
+        QVERIFY(form.control(u"FC_Chat_Color"_s)->isEnabled());
 
         QColor offered;
-        chooseChatColour(answers, form.get(), Qt::red, true, &offered);
+        chooseChatColour(answers, form, Qt::red, true, &offered);
         QVERIFY(answers.allAnswered());
         QCOMPARE(offered, QColor(Qt::black));
         QCOMPARE(panelColour(form.get()), QColor(Qt::red));
         QCOMPARE(form->chatColor(), 0x0000FFu);
 
         // The dialog opens on the chat colour next time.
-        chooseChatColour(answers, form.get(), Qt::red, true, &offered);
+        chooseChatColour(answers, form, Qt::red, true, &offered);
         QCOMPARE(offered, QColor(Qt::red));
 
-        click(control(form.get(), u"FC_Chat_Check"_s));
-        QVERIFY(!control(form.get(), u"FC_Chat_Color"_s)->isEnabled());
-        QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
+        form.click(u"FC_Chat_Check"_s);
+        QVERIFY(!form.control(u"FC_Chat_Color"_s)->isEnabled());
+        QCOMPARE(backgroundName(form.control(u"FC_Chat_Color"_s)), u"inactive"_s);
         QCOMPARE(form->chatColor(), 0x0000FFu);
 
-        click(control(form.get(), u"FC_Chat_Check"_s));
+        form.click(u"FC_Chat_Check"_s);
         QCOMPARE(panelColour(form.get()), QColor(Qt::red));
     }
 
     void chatColourCancelledChangesNothing()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        click(control(form.get(), u"FC_Chat_Check"_s));
-        chooseChatColour(answers, form.get(), QColor(0x12, 0x34, 0x56), true);
+        form.click(u"FC_Chat_Check"_s);
+        chooseChatColour(answers, form, QColor(0x12, 0x34, 0x56), true);
         QCOMPARE(form->chatColor(), 0x563412u);
 
-        chooseChatColour(answers, form.get(), Qt::blue, false);
+        chooseChatColour(answers, form, Qt::blue, false);
         QVERIFY(answers.allAnswered());
         QCOMPARE(panelColour(form.get()), QColor(0x12, 0x34, 0x56));
         QCOMPARE(form->chatColor(), 0x563412u);
 
         // A cancel right at the start leaves black.
-        auto fresh = openMainWindow();
-        click(control(fresh.get(), u"FC_Chat_Check"_s));
-        chooseChatColour(answers, fresh.get(), Qt::green, false);
+        MainWindowDriver fresh;
+        fresh.click(u"FC_Chat_Check"_s);
+        chooseChatColour(answers, fresh, Qt::green, false);
         QCOMPARE(panelColour(fresh.get()), QColor(Qt::black));
         QCOMPARE(fresh->chatColor(), 0u);
     }
 
     void disabledPanelOpensNothing()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        click(control(form.get(), u"FC_Chat_Color"_s));
+        form.click(u"FC_Chat_Color"_s);
         // A modal dialog would have failed the test inside the click; any other showing would
         // leave the dialog, made when first needed, visible.
         const auto* dialog = form->findChild<QWidget*>(u"FC_Chat_Color_Dialog"_s);
         QVERIFY(!dialog || !dialog->isVisible());
-        QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
+        QCOMPARE(backgroundName(form.control(u"FC_Chat_Color"_s)), u"inactive"_s);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "MainWindowTesting.h"
 #include "ScriptTesting.h"
 #include "ScriptWriter.h"
+#include "TestFiles.h"
 #include "TypedFields.h"
 
 #include <QClipboard>
@@ -30,23 +31,20 @@ enum class Trigger
 
 const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
-void runGenerate(TMain_Form* form, Trigger trigger)
+void runGenerate(const MainWindowDriver& form, Trigger trigger)
 {
     switch (trigger) {
     case Trigger::Button:
-        click(control(form, u"Crea"_s));
+        form.click(u"Crea"_s);
         break;
     case Trigger::Shortcut:
-        pressShortcut(form, Qt::Key_S, Qt::ControlModifier);
+        form.pressShortcut(Qt::Key_S, Qt::ControlModifier);
         break;
     case Trigger::MenuItem:
-        clickMenuItem(form, u"File1"_s, u"FileSaveItem"_s);
+        form.clickMenuItem(u"File1"_s, u"FileSaveItem"_s);
         break;
     }
 }
-
-const QStringList kCoordinates = {u"Camera_X"_s, u"Camera_Y"_s, u"Camera_Z"_s, u"Player_X"_s,
-                                  u"Player_Y"_s, u"Player_Z"_s, u"Player_R"_s};
 
 // Puts the values of `in` into the window the way a user does: clicks and key presses.
 void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
@@ -155,13 +153,32 @@ SpawnData storedLines(bool teams)
     return spawn;
 }
 
-QByteArray fileBytes(const QString& path)
+// The window filled with `input` and the stored lines, ready to generate into a fresh folder.
+struct ReadyWindow
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+    explicit ReadyWindow(const ScriptInput& in = minimalDeathmatch(), bool withTeams = false)
+        : input(in), teams(withTeams)
+    {
+        fillWindow(form.get(), input, answers);
+        form->spawnData() = storedLines(teams);
+    }
+
+    // Answers the next save dialog with `name` in the folder.
+    void saveAs(const QString& name)
+    {
+        answers.then<QFileDialog>(
+            [path = dir.filePath(name)](QFileDialog* dialog) { confirmName(dialog, path); });
+    }
+
+    // The bytes generating writes for `input` and the stored lines.
+    QByteArray script() const { return encodeScript(buildScript(input, storedLines(teams))); }
+
+    QTemporaryDir dir;
+    MainWindowDriver form;
+    ModalAnswers answers;
+    ScriptInput input;
+    bool teams;
+};
 
 } // namespace
 
@@ -206,29 +223,23 @@ private Q_SLOTS:
         QFETCH(ScriptInput, input);
         QFETCH(bool, teams);
 
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), input, answers);
-        form->spawnData() = storedLines(teams);
-        const SpawnData spawnBefore = form->spawnData();
-        const auto windowBefore = windowState(form.get());
+        ReadyWindow ready(input, teams);
+        QVERIFY(ready.dir.isValid());
+        const SpawnData spawnBefore = ready.form->spawnData();
+        const auto windowBefore = ready.form.state();
 
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"mode"_s)); });
-        runGenerate(form.get(), trigger);
-        QVERIFY(answers.allAnswered());
+        ready.saveAs(u"mode"_s);
+        runGenerate(ready.form, trigger);
+        QVERIFY(ready.answers.allAnswered());
 
-        const QByteArray expected = encodeScript(buildScript(input, storedLines(teams)));
-        QCOMPARE(fileBytes(dir.filePath(u"mode.pwn"_s)), expected);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
+        QCOMPARE(readAll(ready.dir.filePath(u"mode.pwn"_s)), ready.script());
+        QCOMPARE(QDir(ready.dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
 
         // Generating only reads.
-        QCOMPARE(windowState(form.get()), windowBefore);
-        QCOMPARE(form->spawnData().Classi_List, spawnBefore.Classi_List);
-        QCOMPARE(form->spawnData().Team_Names, spawnBefore.Team_Names);
-        QCOMPARE(form->spawnData().Team_Count, spawnBefore.Team_Count);
+        QCOMPARE(ready.form.state(), windowBefore);
+        QCOMPARE(ready.form->spawnData().Classi_List, spawnBefore.Classi_List);
+        QCOMPARE(ready.form->spawnData().Team_Names, spawnBefore.Team_Names);
+        QCOMPARE(ready.form->spawnData().Team_Count, spawnBefore.Team_Count);
     }
 
     void checksWarnInOrder_data()
@@ -259,7 +270,7 @@ private Q_SLOTS:
             << button << true << true << true << QString() << noSpawn;
         QTest::newRow("no coordinates at all")
             << button << true << true << false << u"all"_s << noCoordinates;
-        for (const QString& coordinate : kCoordinates) {
+        for (const QString& coordinate : kCoordinateFields) {
             QTest::addRow("no %s", qPrintable(coordinate))
                 << button << true << true << false << coordinate << noCoordinates;
         }
@@ -273,25 +284,25 @@ private Q_SLOTS:
         QFETCH(QString, emptyCoordinate);
         QFETCH(QString, message);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (name)
-            typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
+            form.type(u"NomeGM"_s, u"gm"_s);
         if (teamMatch)
-            click(control(form.get(), u"TM_Radio"_s));
+            form.click(u"TM_Radio"_s);
         if (classes) {
             form->spawnData().Classi_List = {kClassLine};
             form->spawnData().Classi_Count = 1;
         }
-        for (const QString& coordinate : kCoordinates) {
+        for (const QString& coordinate : kCoordinateFields) {
             if (emptyCoordinate != u"all"_s && emptyCoordinate != coordinate)
-                typeText(control(form.get(), coordinate), u"1.5"_s);
+                form.type(coordinate, u"1.5"_s);
         }
-        const auto before = windowState(form.get());
+        const auto before = form.state();
 
         ModalAnswers answers;
         MessageBoxSeen box;
         answers.thenMessageBox(&box);
-        runGenerate(form.get(), trigger);
+        runGenerate(form, trigger);
 
         QVERIFY(answers.allAnswered());
         QCOMPARE(box.text, message);
@@ -303,7 +314,7 @@ private Q_SLOTS:
         QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
                  qPrintable(u"box centred at %1,%2"_s.arg(boxCentre.x()).arg(boxCentre.y())));
         // The command ended there: no save dialog, nothing changed.
-        QCOMPARE(windowState(form.get()), before);
+        QCOMPARE(form.state(), before);
         QVERIFY(form->lastScriptName().isEmpty());
     }
 
@@ -353,13 +364,10 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, message);
 
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), minimalDeathmatch(), answers);
-        form->spawnData() = storedLines(false);
+        ReadyWindow ready;
         if (!box.isEmpty())
-            click(control(form.get(), box));
-        auto* edit = control<QLineEdit>(form.get(), field);
+            ready.form.click(box);
+        auto* edit = ready.form.control<QLineEdit>(field);
         edit->setFocus();
         // Ctrl+A types a character the number fields' key filter refuses; select by keys.
         QTest::keyClick(edit, Qt::Key_End);
@@ -372,18 +380,18 @@ private Q_SLOTS:
             typeText(edit, text);
         }
         QCOMPARE(edit->text(), text);
-        control(form.get(), u"Crea"_s)->setFocus(); // the focus elsewhere, as after a click
+        ready.form.control(u"Crea"_s)->setFocus(); // the focus elsewhere, as after a click
         QVERIFY(!edit->hasFocus());
 
         MessageBoxSeen seen;
-        answers.thenMessageBox(&seen);
-        click(control(form.get(), u"Crea"_s));
+        ready.answers.thenMessageBox(&seen);
+        ready.form.click(u"Crea"_s);
 
-        QVERIFY(answers.allAnswered());
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.title, u"Warning"_s);
-        QVERIFY(form->lastScriptName().isEmpty());
-        QCOMPARE(form->focusWidget(), edit);
+        QVERIFY(ready.form->lastScriptName().isEmpty());
+        QCOMPARE(ready.form->focusWidget(), edit);
         QCOMPARE(edit->selectedText(), text);
         QCOMPARE(edit->text(), text);
     }
@@ -404,9 +412,7 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(QString, button);
 
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), minimalDeathmatch(), answers);
+        ReadyWindow ready;
         SpawnData spawn = storedLines(false);
         const QString broken = u"AddStaticPickup(1242, 2, 1.0, 2.0, 3.0) // no semicolon"_s;
         QStringList& lines = list == 0   ? spawn.Classi_List
@@ -418,88 +424,77 @@ private Q_SLOTS:
         spawn.Classi_Count = qint32(spawn.Classi_List.size());
         spawn.Veicoli_Count = qint32(spawn.Veicoli_List.size());
         spawn.Armi_Count = qint32(spawn.Armi_List.size());
-        form->spawnData() = spawn;
-        control(form.get(), u"NomeGM"_s)->setFocus();
+        ready.form->spawnData() = spawn;
+        ready.form.control(u"NomeGM"_s)->setFocus();
 
         MessageBoxSeen seen;
-        answers.thenMessageBox(&seen);
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
+        ready.answers.thenMessageBox(&seen);
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(seen.title, u"Warning"_s);
         QVERIFY2(seen.text.contains(u"Line %1 of "_s.arg(lines.size())), qPrintable(seen.text));
         QVERIFY2(seen.text.contains(lines.last()), qPrintable(seen.text));
-        QVERIFY(form->lastScriptName().isEmpty());
-        QCOMPARE(form->focusWidget(), control(form.get(), button));
+        QVERIFY(ready.form->lastScriptName().isEmpty());
+        QCOMPARE(ready.form->focusWidget(), ready.form.control(button));
     }
 
     void fieldsAreReadAfterTheDialogCloses()
     {
-        QTemporaryDir dir;
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        ScriptInput input = minimalDeathmatch();
-        fillWindow(form.get(), input, answers);
-        form->spawnData() = storedLines(false);
+        ReadyWindow ready;
 
-        answers.then<QFileDialog>([&](QFileDialog* dialog) {
-            control<QLineEdit>(form.get(), u"NomeGM"_s)->setText(u"changed"_s);
-            confirmName(dialog, dir.filePath(u"late"_s));
+        ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
+            ready.form.control<QLineEdit>(u"NomeGM"_s)->setText(u"changed"_s);
+            confirmName(dialog, ready.dir.filePath(u"late"_s));
         });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
 
-        input.NomeGM = u"changed"_s;
-        QCOMPARE(fileBytes(dir.filePath(u"late.pwn"_s)),
-                 encodeScript(buildScript(input, storedLines(false))));
+        ready.input.NomeGM = u"changed"_s;
+        QCOMPARE(readAll(ready.dir.filePath(u"late.pwn"_s)), ready.script());
     }
 
     void saveDialogSettingsAndTheRememberedName()
     {
-        QTemporaryDir dir;
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        ScriptInput input = minimalDeathmatch();
-        fillWindow(form.get(), input, answers);
-        form->spawnData() = storedLines(false);
-        const QString chosen = dir.filePath(u"server"_s);
+        ReadyWindow ready;
+        const QString chosen = ready.dir.filePath(u"server"_s);
 
         QFileDialog::AcceptMode mode{};
         QStringList filters;
         bool qtAsksAboutTheTypedName = true;
         QString suffix = u"unset"_s;
-        answers.then<QFileDialog>([&](QFileDialog* dialog) {
+        ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
             mode = dialog->acceptMode();
             filters = dialog->nameFilters();
             qtAsksAboutTheTypedName = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             suffix = dialog->defaultSuffix();
             confirmName(dialog, chosen);
         });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(filters, QStringList{u"PAWN Scripts (*.pwn)"_s});
         // The dialog asks about the script file itself, not about the name as typed.
         QVERIFY(!qtAsksAboutTheTypedName);
         QCOMPARE(suffix, QString());
-        QCOMPARE(form->lastScriptName(), chosen);
+        QCOMPARE(ready.form->lastScriptName(), chosen);
         QVERIFY(QFile::exists(chosen + u".pwn"_s));
 
         // Next time the dialog offers that name; confirming it again replaces the file once
         // the replace question is answered.
-        typeText(control(form.get(), u"NomeGM"_s), u"2"_s);
-        input.NomeGM += u"2"_s;
+        ready.form.type(u"NomeGM"_s, u"2"_s);
+        ready.input.NomeGM += u"2"_s;
         QString offered;
-        answers.then<QFileDialog>([&](QFileDialog* dialog) {
+        ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
             const QStringList files = dialog->selectedFiles();
             offered = files.isEmpty() ? QString() : files.constFirst();
             static_cast<QDialog*>(dialog)->accept();
         });
-        answers.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
+        ready.answers.then<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(offered, chosen);
-        QCOMPARE(fileBytes(chosen + u".pwn"_s),
-                 encodeScript(buildScript(input, storedLines(false))));
+        QCOMPARE(readAll(chosen + u".pwn"_s), ready.script());
     }
 
     void existingScriptIsReplacedOnlyAfterYes_data()
@@ -516,119 +511,86 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(bool, replace);
-        QTemporaryDir dir;
-        const QString target = dir.filePath(u"mode.pwn"_s);
+        ReadyWindow ready;
+        const QString target = ready.dir.filePath(u"mode.pwn"_s);
         const QByteArray grownByHand = "// the user's own additions\r\n";
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(grownByHand);
-        }
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        const ScriptInput input = minimalDeathmatch();
-        fillWindow(form.get(), input, answers);
-        form->spawnData() = storedLines(false);
+        writeFile(target, grownByHand);
 
         MessageBoxSeen question;
         bool openAfterAnswer = false;
         QByteArray bytesWhileAsked;
-        answers.then<QFileDialog>([&](QFileDialog* dialog) {
-            confirmName(dialog, dir.filePath(typed));
+        ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
+            confirmName(dialog, ready.dir.filePath(typed));
             // Back from the question: "No" leaves the dialog open for another name.
             openAfterAnswer = dialog->isVisible();
             if (openAfterAnswer)
                 dialog->reject();
         });
-        answers.then<QMessageBox>([&](QMessageBox* box) {
-            question = {box->icon(),
-                        box->windowTitle(),
-                        box->text(),
-                        box->standardButtons(),
-                        int(box->buttons().size()),
-                        box->frameGeometry()};
-            bytesWhileAsked = fileBytes(target);
+        ready.answers.then<QMessageBox>([&](QMessageBox* box) {
+            question = messageBoxSeen(box);
+            bytesWhileAsked = readAll(target);
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        click(control(form.get(), u"Crea"_s));
+        ready.form.click(u"Crea"_s);
 
-        QVERIFY(answers.allAnswered());
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(question.icon, QMessageBox::Warning);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.text, u"mode.pwn already exists.\nDo you want to replace it?"_s);
         QCOMPARE(bytesWhileAsked, grownByHand); // nothing written before the answer
         QCOMPARE(openAfterAnswer, !replace);
-        QCOMPARE(fileBytes(target),
-                 replace ? encodeScript(buildScript(input, storedLines(false))) : grownByHand);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
-        QCOMPARE(form->lastScriptName().isEmpty(), !replace);
+        QCOMPARE(readAll(target), replace ? ready.script() : grownByHand);
+        QCOMPARE(QDir(ready.dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
+        QCOMPARE(ready.form->lastScriptName().isEmpty(), !replace);
     }
 
     void newScriptIsWrittenWithoutAQuestion()
     {
-        QTemporaryDir dir;
+        ReadyWindow ready;
         // A file of the typed name alone is not the script file and is left alone.
-        {
-            QFile file(dir.filePath(u"mode"_s));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("other");
-        }
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), minimalDeathmatch(), answers);
-        form->spawnData() = storedLines(false);
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"mode"_s)); });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
-        QVERIFY(QFile::exists(dir.filePath(u"mode.pwn"_s)));
-        QCOMPARE(fileBytes(dir.filePath(u"mode"_s)), QByteArray("other"));
+        writeFile(ready.dir.filePath(u"mode"_s), "other");
+        ready.saveAs(u"mode"_s);
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
+        QVERIFY(QFile::exists(ready.dir.filePath(u"mode.pwn"_s)));
+        QCOMPARE(readAll(ready.dir.filePath(u"mode"_s)), QByteArray("other"));
     }
 
     void cancelledDialogWritesNothing()
     {
-        QTemporaryDir dir;
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), minimalDeathmatch(), answers);
-        form->spawnData() = storedLines(false);
-        const auto before = windowState(form.get());
+        ReadyWindow ready;
+        const auto before = ready.form.state();
 
-        answers.then<QFileDialog>([&](QFileDialog* dialog) {
-            dialog->selectFile(dir.filePath(u"never"_s));
+        ready.answers.then<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(ready.dir.filePath(u"never"_s));
             dialog->reject();
         });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
-        QVERIFY(QDir(dir.path()).isEmpty());
-        QVERIFY(form->lastScriptName().isEmpty());
-        QCOMPARE(windowState(form.get()), before);
+        ready.form.click(u"Crea"_s);
+        QVERIFY(ready.answers.allAnswered());
+        QVERIFY(QDir(ready.dir.path()).isEmpty());
+        QVERIFY(ready.form->lastScriptName().isEmpty());
+        QCOMPARE(ready.form.state(), before);
     }
 
     void writeFailureShowsTheErrorBox()
     {
-        QTemporaryDir dir;
+        ReadyWindow ready(everyOption(GameMode::Deathmatch));
         // The target name is taken by a directory, so no file can be created there.
-        QVERIFY(QDir(dir.path()).mkdir(u"taken.pwn"_s));
-        auto form = openMainWindow();
-        ModalAnswers answers;
-        fillWindow(form.get(), everyOption(GameMode::Deathmatch), answers);
-        form->spawnData() = storedLines(false);
-        const auto before = windowState(form.get());
-        const quint32 chatBefore = form->chatColor();
+        QVERIFY(QDir(ready.dir.path()).mkdir(u"taken.pwn"_s));
+        const auto before = ready.form.state();
+        const quint32 chatBefore = ready.form->chatColor();
 
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"taken"_s)); });
+        ready.saveAs(u"taken"_s);
         MessageBoxSeen box;
-        answers.thenMessageBox(&box);
-        click(control(form.get(), u"Crea"_s));
+        ready.answers.thenMessageBox(&box);
+        ready.form.click(u"Crea"_s);
 
-        QVERIFY(answers.allAnswered());
+        QVERIFY(ready.answers.allAnswered());
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, u"Vantrelo 0.1"_s);
         QCOMPARE(box.buttonCount, 1);
         const QString& text = box.text;
-        const QString target = QDir::toNativeSeparators(dir.filePath(u"taken.pwn"_s));
+        const QString target = QDir::toNativeSeparators(ready.dir.filePath(u"taken.pwn"_s));
         QVERIFY2(text.startsWith(u"Cannot create file \""_s + target + u"\". "_s),
                  qPrintable(text));
         QVERIFY(text.size() > target.size() + 23); // the system's reason follows
@@ -636,13 +598,13 @@ private Q_SLOTS:
         QVERIFY(!text.endsWith(u".."_s));
 
         // Nothing else changed, and the program goes on.
-        QVERIFY(QFileInfo(dir.filePath(u"taken.pwn"_s)).isDir());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QVERIFY(QFileInfo(ready.dir.filePath(u"taken.pwn"_s)).isDir());
+        QCOMPARE(QDir(ready.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{u"taken.pwn"_s});
-        QCOMPARE(windowState(form.get()), before);
-        QCOMPARE(form->chatColor(), chatBefore);
-        QCOMPARE(form->spawnData().Classi_List, storedLines(false).Classi_List);
-        QVERIFY(form->isVisible());
+        QCOMPARE(ready.form.state(), before);
+        QCOMPARE(ready.form->chatColor(), chatBefore);
+        QCOMPARE(ready.form->spawnData().Classi_List, storedLines(false).Classi_List);
+        QVERIFY(ready.form->isVisible());
     }
 };
 

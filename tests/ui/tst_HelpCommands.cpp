@@ -53,17 +53,17 @@ private Q_SLOTS:
         QFETCH(bool, teamMatch);
         QFETCH(QString, path);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (teamMatch)
-            click(control(form.get(), u"TM_Radio"_s));
-        const auto before = windowState(form.get());
-        control<QAction>(form.get(), item)->trigger();
+            form.click(u"TM_Radio"_s);
+        const auto before = form.state();
+        form.control<QAction>(item)->trigger();
 
         QCOMPARE(m_opened.size(), 1);
         const QString expected = siteRoot() + path;
         QCOMPARE(m_opened.constFirst().toString(), expected);
         QCOMPARE(m_opened.constFirst().toEncoded(), expected.toUtf8());
-        QCOMPARE(windowState(form.get()), before);
+        QCOMPARE(form.state(), before);
     }
 
     void siteRootIsSchemeAndHostOnly()
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
     void aboutBoxIsBuiltForEachShowingAndFreed()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
         QList<QPointer<QDialog>> shown;
         for (int i = 0; i < 2; ++i) {
@@ -85,7 +85,7 @@ private Q_SLOTS:
                 shown << QPointer<QDialog>(box);
                 QTest::mouseClick(box->findChild<QPushButton*>(u"OKButton"_s), Qt::LeftButton);
             });
-            control<QAction>(form.get(), u"HelpAboutItem"_s)->trigger();
+            form.control<QAction>(u"HelpAboutItem"_s)->trigger();
             QVERIFY(answers.allAnswered());
             QCOMPARE(shown.size(), i + 1);
             // Gone as soon as the command has ended.

@@ -6,6 +6,7 @@
 #include "ModalTesting.h"
 #include "SpawnFile.h"
 #include "SpawnMemo.h"
+#include "TestFiles.h"
 #include "TM.h"
 #include "WidgetTesting.h"
 
@@ -21,12 +22,11 @@ namespace {
 
 const QString kClass = u"AddPlayerClass(0,1958.3783,1343.1572,15.3746,269.1425,0,0,0,0,0,0);"_s;
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+// Writes `bytes` as the file `name` in `dir` and returns its path.
+QString fileIn(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qWarning("cannot write %s", qPrintable(path));
+    writeFile(path, bytes);
     return path;
 }
 
@@ -106,7 +106,7 @@ void TestInsertFromFile::startsInTheGameFolderThenInTheLastOne()
     QCOMPARE(gameUserFilesFolder(), game);
 
     QTemporaryDir elsewhere;
-    const QString path = writeFile(elsewhere, u"lines.txt"_s, kClass.toUtf8());
+    const QString path = fileIn(elsewhere, u"lines.txt"_s, kClass.toUtf8());
     ChooserSpy chooser(path);
     SpawnMemo memo;
     memo.insertFromFile();
@@ -132,7 +132,7 @@ void TestInsertFromFile::contextMenuOffersInsertFromFile()
     QCOMPARE(actions.at(at - 1)->objectName(), u"edit-paste"_s);
 
     QTemporaryDir dir;
-    ChooserSpy chooser(writeFile(dir, u"savedpositions.txt"_s, (kClass + u"\r\n"_s).toUtf8()));
+    ChooserSpy chooser(fileIn(dir, u"savedpositions.txt"_s, (kClass + u"\r\n"_s).toUtf8()));
     insert->trigger();
     QCOMPARE(chooser.asked, 1);
     QCOMPARE(memo.toPlainText(), kClass + u"\n"_s);
@@ -190,7 +190,7 @@ void TestInsertFromFile::readsTheFile()
 
     QTemporaryDir dir;
     SpawnMemo memo;
-    QVERIFY(memo.insertFile(writeFile(dir, u"lines.txt"_s, bytes)));
+    QVERIFY(memo.insertFile(fileIn(dir, u"lines.txt"_s, bytes)));
     QCOMPARE(memo.toPlainText(), text);
 }
 
@@ -198,7 +198,7 @@ void TestInsertFromFile::readsTheFile()
 void TestInsertFromFile::fileLinesStayLines()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, u"lines.txt"_s, "B1\nB2");
+    const QString path = fileIn(dir, u"lines.txt"_s, "B1\nB2");
     SpawnMemo memo;
     memo.setPlainText(u"A1\nA2"_s);
     QTextCursor cursor = memo.textCursor();
@@ -229,7 +229,7 @@ void TestInsertFromFile::refusesWhatIsNotText()
     QFETCH(QString, why);
 
     QTemporaryDir dir;
-    const QString path = writeFile(dir, name, bytes);
+    const QString path = fileIn(dir, name, bytes);
     if (size >= 0) {
         QFile file(path);
         QVERIFY(file.resize(size)); // sparse: no time, no disk
@@ -249,8 +249,8 @@ void TestInsertFromFile::refusesWhatIsNotText()
 void TestInsertFromFile::undoneInOneStep()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, u"savedpositions.txt"_s,
-                                   windows1251(kClass + u"\r\n"_s + kClass + u"\r\n"_s));
+    const QString path =
+        fileIn(dir, u"savedpositions.txt"_s, windows1251(kClass + u"\r\n"_s + kClass + u"\r\n"_s));
     SpawnMemo memo;
     memo.setPlainText(u"AddStaticVehicle(411,1.0,2.0,3.0,4.0,0,0);\n"_s);
     memo.moveCursor(QTextCursor::End);
@@ -269,7 +269,7 @@ void TestInsertFromFile::droppedFileIsInserted()
 {
     QTemporaryDir dir;
     const QString path =
-        writeFile(dir, u"savedpositions.txt"_s, windows1251(kClass + u" // Дом\r\n"_s));
+        fileIn(dir, u"savedpositions.txt"_s, windows1251(kClass + u" // Дом\r\n"_s));
     SpawnMemo memo;
     memo.resize(433, 266);
     memo.show();
@@ -299,9 +299,9 @@ void TestInsertFromFile::editorFiltersTheFileLinesOnOk()
     QTemporaryDir dir;
     const QString vehicle =
         u"AddStaticVehicle(411,1958.3783,1343.1572,15.3746,269.1425,0,1); // car"_s;
-    const QString path = writeFile(dir, u"savedpositions.txt"_s,
-                                   windows1251(kClass + u" // spawn\r\n"_s + vehicle +
-                                               u"\r\n1958.33,1343.12,15.36,269.15\r\n"_s));
+    const QString path = fileIn(dir, u"savedpositions.txt"_s,
+                                windows1251(kClass + u" // spawn\r\n"_s + vehicle +
+                                            u"\r\n1958.33,1343.12,15.36,269.15\r\n"_s));
     QStringList list;
     ModalAnswers answers;
     answers.then<QDialog>(

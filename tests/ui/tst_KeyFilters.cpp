@@ -20,20 +20,20 @@ enum FieldKind
 
 // Opens a window in which the field of `kind` can take keys, holding "12" with the caret at
 // its end.
-QWidget* prepareField(TMain_Form* form, FieldKind kind)
+QWidget* prepareField(const MainWindowDriver& form, FieldKind kind)
 {
     QWidget* field = nullptr;
     switch (kind) {
     case Coordinate:
-        field = control(form, u"Camera_X"_s);
+        field = form.control(u"Camera_X"_s);
         break;
     case WholeNumber:
-        click(control(form, u"FC_Money_Check"_s));
-        field = control(form, u"FC_Money"_s);
+        form.click(u"FC_Money_Check"_s);
+        field = form.control(u"FC_Money"_s);
         break;
     case TeamCount:
-        click(control(form, u"TM_Radio"_s));
-        field = control(form, u"N_Team"_s);
+        form.click(u"TM_Radio"_s);
+        field = form.control(u"N_Team"_s);
         break;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(field))
@@ -120,8 +120,8 @@ private Q_SLOTS:
         for (FieldKind kind : {Coordinate, WholeNumber, TeamCount}) {
             const bool allowed = kind == Coordinate ? coordinate : wholeNumber;
             QGuiApplication::clipboard()->setText(u"34"_s);
-            auto form = openMainWindow();
-            QWidget* field = prepareField(form.get(), kind);
+            MainWindowDriver form;
+            QWidget* field = prepareField(form, kind);
             auto twin = unfilteredTwin(kind);
             sendTo(twin.get());
             const QString passedText = textOf(twin.get());
@@ -174,8 +174,8 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QString, text);
         for (FieldKind kind : {Coordinate, WholeNumber}) {
-            auto form = openMainWindow();
-            auto* field = qobject_cast<QLineEdit*>(prepareField(form.get(), kind));
+            MainWindowDriver form;
+            auto* field = qobject_cast<QLineEdit*>(prepareField(form, kind));
             field->setCursorPosition(1);
             QLineEdit twin(u"12"_s);
             twin.setCursorPosition(1);
@@ -191,8 +191,8 @@ private Q_SLOTS:
 
     void teamCountStepsWithArrowKeys()
     {
-        auto form = openMainWindow();
-        auto* nTeam = qobject_cast<QSpinBox*>(prepareField(form.get(), TeamCount));
+        MainWindowDriver form;
+        auto* nTeam = qobject_cast<QSpinBox*>(prepareField(form, TeamCount));
         BeepCounter beeps;
         QTest::keyClick(nTeam, Qt::Key_Up);
         QCOMPARE(nTeam->value(), 13);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTest::keyClick(nTeam, Qt::Key_Backspace);
         QTest::keyClick(nTeam, Qt::Key_0);
         QCOMPARE(nTeam->text(), u"0"_s);
-        control(form.get(), u"NomeGM"_s)->setFocus();
+        form.control(u"NomeGM"_s)->setFocus();
         QTRY_COMPARE(nTeam->text(), u"1"_s);
         QCOMPARE(nTeam->value(), 1);
         QCOMPARE(beeps.count(), 0);
@@ -216,8 +216,8 @@ private Q_SLOTS:
 
     void pasteInCoordinateField()
     {
-        auto form = openMainWindow();
-        QWidget* playerX = control(form.get(), u"Player_X"_s);
+        MainWindowDriver form;
+        QWidget* playerX = form.control(u"Player_X"_s);
         playerX->setFocus();
         QGuiApplication::clipboard()->setText(u"abc"_s);
         BeepCounter beeps;
@@ -235,9 +235,9 @@ private Q_SLOTS:
 
     void copyAndPasteRefusedInWholeNumberField()
     {
-        auto form = openMainWindow();
-        click(control(form.get(), u"Kill_Money_Check"_s));
-        QWidget* killMoney = control(form.get(), u"Kill_Money"_s);
+        MainWindowDriver form;
+        form.click(u"Kill_Money_Check"_s);
+        QWidget* killMoney = form.control(u"Kill_Money"_s);
         typeText(killMoney, u"55"_s);
         QTest::keyClick(killMoney, Qt::Key_Home, Qt::ShiftModifier); // "55" selected
         QGuiApplication::clipboard()->setText(u"77"_s);
@@ -258,11 +258,11 @@ private Q_SLOTS:
 
     void unfilteredFieldsTakeAnyText()
     {
-        auto form = openMainWindow();
-        click(control(form.get(), u"FC_Chat_Check"_s));
+        MainWindowDriver form;
+        form.click(u"FC_Chat_Check"_s);
         BeepCounter beeps;
         for (const char* name : {"NomeGM", "FC_Chat"}) {
-            QWidget* field = control(form.get(), QString::fromLatin1(name));
+            QWidget* field = form.control(QString::fromLatin1(name));
             typeText(field, u"Мир, 1+1/2!"_s);
             QCOMPARE(textOf(field), u"Мир, 1+1/2!"_s);
         }
@@ -271,8 +271,8 @@ private Q_SLOTS:
 
     void windowShortcutsStillWorkInAFilteredField()
     {
-        auto form = openMainWindow();
-        QWidget* cameraX = control(form.get(), u"Camera_X"_s);
+        MainWindowDriver form;
+        QWidget* cameraX = form.control(u"Camera_X"_s);
         typeText(cameraX, u"7"_s);
         cameraX->setFocus();
         BeepCounter beeps;

@@ -117,67 +117,49 @@ void TestLineListEditors::window()
     QFETCH(QPoint, buttonPos);
     QFETCH(QSize, memoSize);
 
-    QString title, buttonText, focused, family, memoText;
+    WindowSeen shown;
+    QString buttonText, memoText;
     QStringList tabbed;
-    QRect frame, buttonGeometry, memoGeometry;
-    QSize size, minimum, maximum;
-    Qt::WindowFlags flags;
-    int pixelSize = 0;
-    bool modal = false, wraps = true, vertical = false, horizontal = false;
+    bool wraps = true, vertical = false, horizontal = false;
     QPointer<QDialog> seen;
     QStringList list;
     runCycle(kind, list, [&](QDialog* window) {
         seen = window;
-        title = window->windowTitle();
-        frame = window->frameGeometry();
-        size = window->size();
-        minimum = window->minimumSize();
-        maximum = window->maximumSize();
-        flags = window->windowFlags();
-        family = window->font().family();
-        pixelSize = window->font().pixelSize();
-        modal = window->isModal();
+        shown = windowSeen(window);
         auto* button = control<QPushButton>(window, u"Button1"_s);
         auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
         if (button && memo) {
             buttonText = button->text();
-            buttonGeometry = button->geometry();
-            memoGeometry = memo->geometry();
             wraps = memo->lineWrapMode() != QPlainTextEdit::NoWrap;
             vertical = memo->verticalScrollBar()->isVisible();
             horizontal = memo->horizontalScrollBar()->isVisible();
         }
-        if (QWidget* focus = window->focusWidget())
-            focused = focus->objectName();
         // Tab walks between the two controls; it never types into the memo.
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-            tabbed << window->focusWidget()->objectName();
-        }
-        if (auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s))
+        tabbed = tabWalk(window, 2);
+        if (memo)
             memoText = memo->toPlainText();
         window->close();
     });
 
-    QCOMPARE(title, caption);
-    QCOMPARE(frame.topLeft(), QPoint(0, 0)); // the screen's corner, not centred
-    QCOMPARE(size, QSize(430, 300));
-    QCOMPARE(minimum, QSize(430, 300));
-    QCOMPARE(maximum, QSize(430, 300));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(family, u"Tahoma"_s);
-    QCOMPARE(pixelSize, 11);
-    QVERIFY(modal);
+    QCOMPARE(shown.title, caption);
+    QCOMPARE(shown.frame.topLeft(), QPoint(0, 0)); // the screen's corner, not centred
+    QCOMPARE(shown.size, QSize(430, 300));
+    QCOMPARE(shown.minimum, QSize(430, 300));
+    QCOMPARE(shown.maximum, QSize(430, 300));
+    QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(shown.flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(shown.font.family(), u"Tahoma"_s);
+    QCOMPARE(shown.font.pixelSize(), 11);
+    QVERIFY(shown.modal);
     QCOMPARE(buttonText, u"OK"_s);
-    QCOMPARE(buttonGeometry, QRect(buttonPos, QSize(75, 25)));
-    QCOMPARE(memoGeometry, QRect(QPoint(0, 0), memoSize));
+    QCOMPARE(shown.geometry.value(u"Button1"_s), QRect(buttonPos, QSize(75, 25)));
+    QCOMPARE(shown.geometry.value(u"Spawn"_s), QRect(QPoint(0, 0), memoSize));
     QVERIFY(!wraps);
     QVERIFY(vertical);
     QVERIFY(horizontal);
-    QCOMPARE(focused, u"Button1"_s);
+    QCOMPARE(shown.focused, u"Button1"_s);
     QCOMPARE(tabbed, (QStringList{u"Spawn"_s, u"Button1"_s}));
     QCOMPARE(memoText, QString());
     QVERIFY(seen.isNull()); // destroyed when the cycle ends

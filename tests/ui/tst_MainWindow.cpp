@@ -210,7 +210,7 @@ void verifyStartRow(const QWidget* form)
 const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
 // Opens a line-list editor through its button and leaves `text` in it.
-void editThroughButton(ModalAnswers& answers, QWidget* form, const QString& button,
+void editThroughButton(ModalAnswers& answers, const MainWindowDriver& form, const QString& button,
                        const QString& text)
 {
     answers.then<QDialog>([text](QDialog* editor) {
@@ -219,39 +219,37 @@ void editThroughButton(ModalAnswers& answers, QWidget* form, const QString& butt
         memo->setPlainText(text);
         click(editor->findChild<QPushButton*>(u"Button1"_s));
     });
-    click(control(form, button));
+    form.click(button);
 }
 
 // A window in team-match mode with every box checked, every field filled, stored lines,
 // a chosen chat colour and team data.
-void makeDirtyTeamMatch(TMain_Form* form, ModalAnswers& answers)
+void makeDirtyTeamMatch(const MainWindowDriver& form, ModalAnswers& answers)
 {
     editThroughButton(answers, form, u"Classi_Button"_s, kClassLine);
     editThroughButton(answers, form, u"Veicoli_Button"_s, u"AddStaticVehicle(411,0,0,0,0,1,1);"_s);
     editThroughButton(answers, form, u"Armi_Button"_s, u"AddStaticPickup(1242,2,0,0,0);"_s);
-    QCOMPARE(textOf(control(form, u"NumeroClassi"_s)), u"1"_s);
+    QCOMPARE(form.text(u"NumeroClassi"_s), u"1"_s);
 
-    typeText(control(form, u"NomeGM"_s), u"Арена"_s);
-    click(control(form, u"TM_Radio"_s));
+    form.type(u"NomeGM"_s, u"Арена"_s);
+    form.click(u"TM_Radio"_s);
     for (const char* box : {"Show_Name", "Show_Radar", "FC_Chat_Check", "FC_Screen_Check",
                             "FC_Money_Check", "Interior_ID_Check", "Kill_Money_Check",
                             "Kill_Score_Check", "TKill_Money_Check", "TKill_Score_Check"})
-        click(control(form, QString::fromLatin1(box)));
-    typeText(control(form, u"FC_Chat"_s), u"Привет"_s);
-    typeText(control(form, u"FC_Screen"_s), u"Hi"_s);
+        form.click(QString::fromLatin1(box));
+    form.type(u"FC_Chat"_s, u"Привет"_s);
+    form.type(u"FC_Screen"_s, u"Hi"_s);
     for (const char* field : {"FC_Screen_Time", "FC_Money", "Interior_ID", "Kill_Money",
                               "Kill_Score", "TKill_Money", "TKill_Score"})
-        typeText(control(form, QString::fromLatin1(field)), u"5"_s);
-    for (const char* field :
-         {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-        typeText(control(form, QString::fromLatin1(field)), u"-1.5"_s);
-    auto* nTeam = control<QSpinBox>(form, u"N_Team"_s);
+        form.type(QString::fromLatin1(field), u"5"_s);
+    form.typeCoordinates(u"-1.5"_s);
+    auto* nTeam = form.control<QSpinBox>(u"N_Team"_s);
     QTest::keyClick(nTeam, Qt::Key_Up);
     QCOMPARE(nTeam->text(), u"2"_s);
 
     answers.then<QColorDialog>(
         [](QColorDialog* dialog) { answerColourDialog(dialog, QColor(Qt::red)); });
-    click(control(form, u"FC_Chat_Color"_s));
+    form.click(u"FC_Chat_Color"_s);
 
     SpawnData& spawn = form->spawnData();
     spawn.Team_Count = 2;
@@ -298,32 +296,32 @@ private Q_SLOTS:
     void startUpState_data() { addStartRows(); }
     void startUpState()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         verifyStartRow(form.get());
     }
 
     void stateAfterNewFromDirtyTeamMatch_data() { addStartRows(); }
     void stateAfterNewFromDirtyTeamMatch()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        makeDirtyTeamMatch(form.get(), answers);
+        makeDirtyTeamMatch(form, answers);
         QVERIFY(answers.allAnswered());
 
         answerSaveChanges(answers, QMessageBox::Discard);
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
 
         verifyStartRow(form.get());
     }
 
     void newEmptiesTheSpawnData()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        makeDirtyTeamMatch(form.get(), answers);
+        makeDirtyTeamMatch(form, answers);
 
         answerSaveChanges(answers, QMessageBox::Discard);
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
 
         const SpawnData& spawn = form->spawnData();
         QCOMPARE(spawn.Classi_Count, 0);
@@ -336,10 +334,10 @@ private Q_SLOTS:
 
     void newRightAfterStartUpChangesNothing()
     {
-        auto form = openMainWindow();
-        const auto before = windowState(form.get());
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(windowState(form.get()), before);
+        MainWindowDriver form;
+        const auto before = form.state();
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(form.state(), before);
     }
 
     void newKeepsChatColourAndLastFileName()
@@ -347,33 +345,27 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString chosen = dir.filePath(u"arena"_s);
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        makeDirtyTeamMatch(form.get(), answers);
-        answers.then<QFileDialog>([&](QFileDialog* dialog) { confirmName(dialog, chosen); });
-        click(control(form.get(), u"Crea"_s));
+        makeDirtyTeamMatch(form, answers);
+        form.generateInto(chosen);
         QVERIFY(QFile::exists(chosen + u".pwn"_s));
 
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(backgroundName(control(form.get(), u"FC_Chat_Color"_s)), u"inactive"_s);
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(backgroundName(form.control(u"FC_Chat_Color"_s)), u"inactive"_s);
 
-        click(control(form.get(), u"FC_Chat_Check"_s));
-        QCOMPARE(control<ColorPanel>(form.get(), u"FC_Chat_Color"_s)->color(), QColor(Qt::red));
+        form.click(u"FC_Chat_Check"_s);
+        QCOMPARE(form.control<ColorPanel>(u"FC_Chat_Color"_s)->color(), QColor(Qt::red));
         QCOMPARE(form->chatColor(), 0x0000FFu);
 
         // Generate again: the dialog offers the name confirmed before New.
-        typeText(control(form.get(), u"NomeGM"_s), u"x"_s);
-        for (const char* field :
-             {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-            typeText(control(form.get(), QString::fromLatin1(field)), u"1"_s);
-        form->spawnData().Classi_List = {kClassLine};
-        form->spawnData().Classi_Count = 1;
+        makeReadyToGenerate(form);
         QString offered;
         answers.then<QFileDialog>([&](QFileDialog* dialog) {
             offered = saveDialogSelection(dialog);
             dialog->reject();
         });
-        click(control(form.get(), u"Crea"_s));
+        form.click(u"Crea"_s);
         QVERIFY(answers.allAnswered());
         QCOMPARE(offered, chosen);
     }
@@ -389,8 +381,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        auto form = openMainWindow();
-        const QWidget* w = control(form.get(), name);
+        MainWindowDriver form;
+        const QWidget* w = form.control(name);
         QVERIFY(w);
         if (auto* label = qobject_cast<const QLabel*>(w)) {
             // Labels fit their text in the face that stands in for the designed one.
@@ -404,21 +396,21 @@ private Q_SLOTS:
 
     void countLabelsGrowWithTheirNumber()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
         QStringList lines;
         for (int i = 0; i < 12; ++i)
             lines << kClassLine;
-        editThroughButton(answers, form.get(), u"Classi_Button"_s, lines.join(u'\n'));
-        const auto* count = control<QLabel>(form.get(), u"NumeroClassi"_s);
+        editThroughButton(answers, form, u"Classi_Button"_s, lines.join(u'\n'));
+        const auto* count = form.control<QLabel>(u"NumeroClassi"_s);
         QCOMPARE(count->text(), u"12"_s);
         QCOMPARE(count->width(), count->sizeHint().width());
     }
 
     void captionsAreNotClipped()
     {
-        auto form = openMainWindow();
-        for (const QWidget* w : control(form.get(), u"centralwidget"_s)->findChildren<QWidget*>()) {
+        MainWindowDriver form;
+        for (const QWidget* w : form.control(u"centralwidget"_s)->findChildren<QWidget*>()) {
             const QString text = textOf(w);
             if (text.isEmpty() || qobject_cast<const QLineEdit*>(w) ||
                 qobject_cast<const QAbstractSpinBox*>(w))
@@ -436,8 +428,8 @@ private Q_SLOTS:
                          QFontInfo(w->font()).family())));
         }
         // The name's label ends before its field begins.
-        QVERIFY(control(form.get(), u"NomeGM_Label"_s)->geometry().right() <
-                control(form.get(), u"NomeGM"_s)->x());
+        QVERIFY(form.control(u"NomeGM_Label"_s)->geometry().right() <
+                form.control(u"NomeGM"_s)->x());
     }
 
     // Warnings name a typed field by its label, so it must be what the window shows.
@@ -453,13 +445,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, field);
         QFETCH(QString, label);
-        auto form = openMainWindow();
-        QCOMPARE(captionOf(control(form.get(), field)), label);
+        MainWindowDriver form;
+        QCOMPARE(captionOf(form.control(field)), label);
     }
 
     void everyControlUsesTheWindowFont()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
 #ifdef Q_OS_WIN
         QCOMPARE(form->font().families().value(0), u"System"_s);
 #else
@@ -468,15 +460,15 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(form->font()).family(), u"Liberation Sans Narrow"_s);
 #endif
         QCOMPARE(form->font().pixelSize(), 13);
-        for (const QWidget* w : control(form.get(), u"centralwidget"_s)->findChildren<QWidget*>())
+        for (const QWidget* w : form.control(u"centralwidget"_s)->findChildren<QWidget*>())
             QVERIFY2(w->font() == form->font(), qPrintable(w->objectName()));
     }
 
     void theWindow()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         QCOMPARE(form->objectName(), u"Main_Form"_s);
-        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1"_s);
+        QCOMPARE(form.title(), u"Vantrelo 0.1"_s);
         QCOMPARE(form->pos(), QPoint(177, 140));
         const QWidget* client = form->centralWidget();
         QCOMPARE(client->size(), QSize(453, 590));
@@ -493,9 +485,9 @@ private Q_SLOTS:
 
     void tabOrder()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         QStringList order;
-        QWidget* start = control(form.get(), u"NomeGM"_s);
+        QWidget* start = form.control(u"NomeGM"_s);
         QWidget* w = start;
         do {
             if (w->focusPolicy() & Qt::TabFocus && !w->objectName().startsWith(u"qt_"_s) &&
@@ -544,8 +536,8 @@ private Q_SLOTS:
 
     void tabWalksThePlayerRowFromRightToLeft()
     {
-        auto form = openMainWindow();
-        QWidget* cameraZ = control(form.get(), u"Camera_Z"_s);
+        MainWindowDriver form;
+        QWidget* cameraZ = form.control(u"Camera_Z"_s);
         cameraZ->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), cameraZ);
         QStringList visited;
@@ -626,11 +618,11 @@ private Q_SLOTS:
         QFETCH(QString, picture);
         QFETCH(QString, hint);
 
-        auto form = openMainWindow();
-        auto* bar = control<QMenuBar>(form.get(), u"MainMenu1"_s);
+        MainWindowDriver form;
+        auto* bar = form.control<QMenuBar>(u"MainMenu1"_s);
         auto* owner = control<QMenu>(bar, menu);
         QVERIFY(owner);
-        auto* action = control<QAction>(form.get(), item);
+        auto* action = form.control<QAction>(item);
         QVERIFY(action);
         QCOMPARE(owner->actions().indexOf(action), qsizetype(position));
 
@@ -657,8 +649,8 @@ private Q_SLOTS:
 
     void menus()
     {
-        auto form = openMainWindow();
-        auto* bar = control<QMenuBar>(form.get(), u"MainMenu1"_s);
+        MainWindowDriver form;
+        auto* bar = form.control<QMenuBar>(u"MainMenu1"_s);
         QVERIFY(bar);
         QCOMPARE(form->menuBar(), bar);
         const auto entries = bar->actions();
@@ -699,8 +691,8 @@ private Q_SLOTS:
         if (stored.isValid())
             QSettings().setValue(u"server"_s, stored);
 
-        auto form = openMainWindow();
-        auto* group = control<QActionGroup>(form.get(), u"ServerGroup"_s);
+        MainWindowDriver form;
+        auto* group = form.control<QActionGroup>(u"ServerGroup"_s);
         QVERIFY(group);
         QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
         for (QAction* item : group->actions())
@@ -716,39 +708,35 @@ private Q_SLOTS:
         // The settings live where the test put them, in a temporary folder, not among the
         // user's (on Windows the temporary folder lies inside the user's own).
         QVERIFY(QSettings().fileName().startsWith(QDir::tempPath()));
-        auto form = openMainWindow();
-        auto* samp = control<QAction>(form.get(), u"ServerSamp037"_s);
-        auto* openMp = control<QAction>(form.get(), u"ServerOpenMp"_s);
+        MainWindowDriver form;
+        auto* samp = form.control<QAction>(u"ServerSamp037"_s);
+        auto* openMp = form.control<QAction>(u"ServerOpenMp"_s);
 
-        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        form.clickMenuItem(u"Server1"_s, u"ServerOpenMp"_s);
         QVERIFY(openMp->isChecked());
         QVERIFY(!samp->isChecked());
         // Choosing the checked item again keeps it.
-        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        form.clickMenuItem(u"Server1"_s, u"ServerOpenMp"_s);
         QVERIFY(openMp->isChecked());
-        form.reset();
+        form.restart();
+        QVERIFY(form.control<QAction>(u"ServerOpenMp"_s)->isChecked());
+        QVERIFY(!form.control<QAction>(u"ServerSamp037"_s)->isChecked());
 
-        form = openMainWindow();
-        QVERIFY(control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
-        QVERIFY(!control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
-
-        clickMenuItem(form.get(), u"Server1"_s, u"ServerSamp037"_s);
-        QVERIFY(control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
-        QVERIFY(!control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
-        form.reset();
-
-        form = openMainWindow();
-        QVERIFY(control<QAction>(form.get(), u"ServerSamp037"_s)->isChecked());
+        form.clickMenuItem(u"Server1"_s, u"ServerSamp037"_s);
+        QVERIFY(form.control<QAction>(u"ServerSamp037"_s)->isChecked());
+        QVERIFY(!form.control<QAction>(u"ServerOpenMp"_s)->isChecked());
+        form.restart();
+        QVERIFY(form.control<QAction>(u"ServerSamp037"_s)->isChecked());
     }
 
     void newKeepsTheServer()
     {
-        auto form = openMainWindow();
-        clickMenuItem(form.get(), u"Server1"_s, u"ServerOpenMp"_s);
+        MainWindowDriver form;
+        form.clickMenuItem(u"Server1"_s, u"ServerOpenMp"_s);
         ModalAnswers answers;
         answerSaveChanges(answers, QMessageBox::Discard); // the server is part of the form
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(control<QAction>(form.get(), u"ServerOpenMp"_s)->isChecked());
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(form.control<QAction>(u"ServerOpenMp"_s)->isChecked());
     }
 
     void actionList_data()
@@ -797,11 +785,11 @@ private Q_SLOTS:
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, hint);
 
-        auto form = openMainWindow();
-        auto* list = control<QActionGroup>(form.get(), u"ActionList1"_s);
+        MainWindowDriver form;
+        auto* list = form.control<QActionGroup>(u"ActionList1"_s);
         QVERIFY(list);
         QCOMPARE(list->actions().size(), 12);
-        auto* action = control<QAction>(form.get(), name);
+        auto* action = form.control<QAction>(name);
         QVERIFY(action);
         QCOMPARE(action->actionGroup(), list);
         QCOMPARE(action->property("category").toString(), category);
@@ -827,15 +815,15 @@ private Q_SLOTS:
     void exitClosesAnUnchangedFormWithoutAQuestion()
     {
         QFETCH(QString, how);
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
         // Typed and taken back: the form is as it started.
-        typeText(control(form.get(), u"NomeGM"_s), u"unsaved"_s);
-        control<QLineEdit>(form.get(), u"NomeGM"_s)->clear();
+        form.type(u"NomeGM"_s, u"unsaved"_s);
+        form.control<QLineEdit>(u"NomeGM"_s)->clear();
         // Closing the main window ends the program.
         QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
         if (how == u"menu"_s)
-            control<QAction>(form.get(), u"FileExitItem"_s)->trigger();
+            form.control<QAction>(u"FileExitItem"_s)->trigger();
         else
             QVERIFY(form->close());
         QVERIFY(!form->isVisible());
@@ -861,7 +849,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, kept);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
         QString opened;
         answers.then<QDialog>([&](QDialog* dialog) {
@@ -870,10 +858,10 @@ private Q_SLOTS:
                 ->setPlainText(kept + u"\nnot a spawn line\n"_s + kept);
             click(dialog->findChild<QPushButton*>(u"Button1"_s));
         });
-        click(control(form.get(), button));
+        form.click(button);
         QVERIFY(answers.allAnswered());
         QCOMPARE(opened, editor);
-        QCOMPARE(textOf(control(form.get(), label)), u"2"_s);
+        QCOMPARE(form.text(label), u"2"_s);
 
         const SpawnData& spawn = form->spawnData();
         const QStringList expected = {kept, kept};
@@ -891,27 +879,27 @@ private Q_SLOTS:
 
     void classButtonOpensTheTeamEditorInTeamMatch()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
-        click(control(form.get(), u"TM_Radio"_s));
-        auto* nTeam = control<QSpinBox>(form.get(), u"N_Team"_s);
+        form.click(u"TM_Radio"_s);
+        auto* nTeam = form.control<QSpinBox>(u"N_Team"_s);
         nTeam->setValue(3);
         QString opened;
         answers.then<QDialog>([&](QDialog* dialog) {
             opened = dialog->objectName();
             dialog->reject();
         });
-        click(control(form.get(), u"Classi_Button"_s));
+        form.click(u"Classi_Button"_s);
         QVERIFY(answers.allAnswered());
         QCOMPARE(opened, u"TM_Box"_s);
         QCOMPARE(form->spawnData().Team_Count, 3);
         // The deathmatch class count is not touched in this mode.
-        QCOMPARE(textOf(control(form.get(), u"NumeroClassi"_s)), u"0"_s);
+        QCOMPARE(form.text(u"NumeroClassi"_s), u"0"_s);
     }
 
     void colourLiteralIsPublished()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         QString literal;
         QVERIFY(QMetaObject::invokeMethod(form.get(), "TColorToHex", Q_RETURN_ARG(QString, literal),
                                           Q_ARG(quint32, 0x00563412u)));

@@ -137,18 +137,17 @@ private Q_SLOTS:
     void narrowNumberFieldShowsItsStart_data()
     {
         QTest::addColumn<QString>("field");
-        for (const char* name :
-             {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString& name : kCoordinateFields)
+            QTest::newRow(qPrintable(name)) << name;
         QTest::newRow("FC_Screen_Time") << u"FC_Screen_Time"_s;
     }
     void narrowNumberFieldShowsItsStart()
     {
         QFETCH(QString, field);
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (field == u"FC_Screen_Time"_s)
-            click(control(form.get(), u"FC_Screen_Check"_s));
-        auto* edit = control<QLineEdit>(form.get(), field);
+            form.click(u"FC_Screen_Check"_s);
+        auto* edit = form.control<QLineEdit>(field);
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
         // The screen time takes whole numbers only.

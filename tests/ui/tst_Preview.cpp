@@ -6,10 +6,10 @@
 #include "CodeView.h"
 #include "MainWindowTesting.h"
 #include "PawnHighlighter.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFontInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -71,28 +71,20 @@ void fillWindow(TMain_Form* form, bool teams)
 
 // Makes the window draw two points of advice: a chat message too long to be sent and a
 // screen message with an unmatched "~".
-void addTwoPointsOfAdvice(TMain_Form* form)
+void addTwoPointsOfAdvice(const MainWindowDriver& form)
 {
-    typeText(control(form, u"FC_Chat"_s), QString(140, u'!'));
-    click(control(form, u"FC_Screen_Check"_s));
-    typeText(control(form, u"FC_Screen"_s), u"~w Hi"_s);
-    typeText(control(form, u"FC_Screen_Time"_s), u"5"_s);
+    form.type(u"FC_Chat"_s, QString(140, u'!'));
+    form.click(u"FC_Screen_Check"_s);
+    form.type(u"FC_Screen"_s, u"~w Hi"_s);
+    form.type(u"FC_Screen_Time"_s, u"5"_s);
 }
 
-void runPreview(TMain_Form* form, Trigger trigger)
+void runPreview(const MainWindowDriver& form, Trigger trigger)
 {
     if (trigger == Trigger::Shortcut)
-        pressShortcut(form, Qt::Key_F5, Qt::NoModifier);
+        form.pressShortcut(Qt::Key_F5, Qt::NoModifier);
     else
-        control<QAction>(form, u"FilePreviewItem"_s)->trigger();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+        form.control<QAction>(u"FilePreviewItem"_s)->trigger();
 }
 
 // The text a file of the script decodes to, its CR LF line ends as line breaks.
@@ -121,12 +113,7 @@ QStringList filesIn(const QTemporaryDir& dir)
 void answerAdvice(ModalAnswers& answers, MessageBoxSeen* seen, QMessageBox::StandardButton answer)
 {
     answers.then<QMessageBox>([=](QMessageBox* box) {
-        *seen = {box->icon(),
-                 box->windowTitle(),
-                 box->text(),
-                 box->standardButtons(),
-                 int(box->buttons().size()),
-                 box->frameGeometry()};
+        *seen = messageBoxSeen(box);
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
     });
 }
@@ -155,25 +142,21 @@ private Q_SLOTS:
         QFETCH(Trigger, trigger);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        auto form = openMainWindow();
+        MainWindowDriver form;
         fillWindow(form.get(), teams);
-
-        ModalAnswers answers;
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"gm"_s)); });
-        click(control(form.get(), u"Crea"_s));
-        QVERIFY(answers.allAnswered());
-        const QByteArray written = fileBytes(dir.filePath(u"gm.pwn"_s));
+        form.generateInto(dir.filePath(u"gm"_s));
+        const QByteArray written = readAll(dir.filePath(u"gm.pwn"_s));
         QVERIFY(written.endsWith("}\r\n"));
 
         QString shown;
+        ModalAnswers answers;
         answers.then<QDialog>(
             [&](QDialog* preview) {
                 shown = previewText(preview);
                 click(control(preview, u"Close_Button"_s));
             },
             kPreview);
-        runPreview(form.get(), trigger);
+        runPreview(form, trigger);
         QVERIFY(answers.allAnswered());
 
         // Line for line the file's text; the file's last line break ends the text.
@@ -185,24 +168,21 @@ private Q_SLOTS:
     void saveGoesOnLikeGenerating()
     {
         QTemporaryDir dir;
-        auto form = openMainWindow();
+        MainWindowDriver form;
         fillWindow(form.get(), true);
+        form.generateInto(dir.filePath(u"generated"_s));
 
         ModalAnswers answers;
-        answers.then<QFileDialog>(
-            [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"generated"_s)); });
-        click(control(form.get(), u"Crea"_s));
-
         answers.then<QDialog>([](QDialog* preview) { click(control(preview, u"Save_Button"_s)); },
                               kPreview);
         answers.then<QFileDialog>(
             [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"previewed"_s)); });
-        runPreview(form.get(), Trigger::Shortcut);
+        runPreview(form, Trigger::Shortcut);
         QVERIFY(answers.allAnswered());
 
-        const QByteArray generated = fileBytes(dir.filePath(u"generated.pwn"_s));
+        const QByteArray generated = readAll(dir.filePath(u"generated.pwn"_s));
         QVERIFY(!generated.isEmpty());
-        QCOMPARE(fileBytes(dir.filePath(u"previewed.pwn"_s)), generated);
+        QCOMPARE(readAll(dir.filePath(u"previewed.pwn"_s)), generated);
         QCOMPARE(form->lastScriptName(), dir.filePath(u"previewed"_s));
     }
 
@@ -217,9 +197,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QTemporaryDir dir;
-        auto form = openMainWindow();
+        MainWindowDriver form;
         fillWindow(form.get(), false);
-        const auto before = windowState(form.get());
+        const auto before = form.state();
 
         ModalAnswers answers;
         answers.then<QDialog>(
@@ -232,35 +212,35 @@ private Q_SLOTS:
                     preview->close();
             },
             kPreview);
-        runPreview(form.get(), Trigger::Shortcut);
+        runPreview(form, Trigger::Shortcut);
         QVERIFY(answers.allAnswered());
         // No save dialog, no question: the command ended with the window.
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(form->lastScriptName().isEmpty());
-        QCOMPARE(windowState(form.get()), before);
+        QCOMPARE(form.state(), before);
     }
 
     void failingCheckShowsItsWarningAndNoPreview()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         ModalAnswers answers;
         MessageBoxSeen box;
         answers.thenMessageBox(&box);
-        runPreview(form.get(), Trigger::Shortcut);
+        runPreview(form, Trigger::Shortcut);
         QVERIFY(answers.allAnswered());
         QCOMPARE(box.title, u"Warning"_s);
         QCOMPARE(box.text, u"You must insert a name for the gamemode"_s);
 
-        typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
+        form.type(u"NomeGM"_s, u"gm"_s);
         answers.thenMessageBox(&box);
-        runPreview(form.get(), Trigger::MenuItem);
+        runPreview(form, Trigger::MenuItem);
         QVERIFY(answers.allAnswered());
         QCOMPARE(box.text, u"You must insert at least one spawnpoint for players"_s);
     }
 
     void theWindow()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         fillWindow(form.get(), false);
 
         QSize firstSize;
@@ -307,8 +287,8 @@ private Q_SLOTS:
                 preview->reject();
             },
             kPreview);
-        runPreview(form.get(), Trigger::Shortcut);
-        runPreview(form.get(), Trigger::Shortcut);
+        runPreview(form, Trigger::Shortcut);
+        runPreview(form, Trigger::Shortcut);
         QVERIFY(answers.allAnswered());
         QCOMPARE(secondSize, firstSize);
     }
@@ -327,9 +307,9 @@ private Q_SLOTS:
         QFETCH(bool, fromPreview);
         QFETCH(bool, yes);
         QTemporaryDir dir;
-        auto form = openMainWindow();
+        MainWindowDriver form;
         fillWindow(form.get(), false);
-        addTwoPointsOfAdvice(form.get());
+        addTwoPointsOfAdvice(form);
 
         ModalAnswers answers;
         if (fromPreview) {
@@ -343,9 +323,9 @@ private Q_SLOTS:
                 [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"gm"_s)); });
         }
         if (fromPreview)
-            runPreview(form.get(), Trigger::Shortcut);
+            runPreview(form, Trigger::Shortcut);
         else
-            click(control(form.get(), u"Crea"_s));
+            form.click(u"Crea"_s);
         QVERIFY(answers.allAnswered());
 
         QCOMPARE(seen.icon, QMessageBox::Question);

@@ -30,11 +30,11 @@ void confirmProject(ModalAnswers& answers, const QString& path)
 }
 
 // Opens `path` through the menu's shortcut and its file dialog.
-void openThroughDialog(TMain_Form* form, const QString& path)
+void openThroughDialog(const MainWindowDriver& form, const QString& path)
 {
     ModalAnswers answers;
     confirmProject(answers, path);
-    pressShortcut(form, Qt::Key_O, Qt::ControlModifier);
+    form.pressShortcut(Qt::Key_O, Qt::ControlModifier);
 }
 
 QStringList recentEntries(const QWidget* form)
@@ -43,11 +43,6 @@ QStringList recentEntries(const QWidget* form)
     for (const QAction* entry : control<QMenu>(form, u"RecentProjects1"_s)->actions())
         entries << entry->text();
     return entries;
-}
-
-QString nameField(const QWidget* form)
-{
-    return textOf(control(form, u"NomeGM"_s));
 }
 
 } // namespace
@@ -75,8 +70,8 @@ private Q_SLOTS:
         const QString original = dir.filePath(u"original.vantrelo"_s);
         saveProject(original, project);
 
-        auto form = openMainWindow();
-        openThroughDialog(form.get(), original);
+        MainWindowDriver form;
+        openThroughDialog(form, original);
         QCOMPARE(form->projectPath(), original);
         QVERIFY(!form->isWindowModified());
 
@@ -84,26 +79,26 @@ private Q_SLOTS:
         {
             ModalAnswers answers;
             confirmProject(answers, dir.filePath(u"copy"_s));
-            control<QAction>(form.get(), u"FileSaveProjectAsItem"_s)->trigger();
+            form.control<QAction>(u"FileSaveProjectAsItem"_s)->trigger();
         }
         QCOMPARE(readAll(dir.filePath(u"copy.vantrelo"_s)), readAll(original));
         QCOMPARE(form->projectPath(), dir.filePath(u"copy.vantrelo"_s));
 
         // And generates the script the project writes.
-        generateInto(form.get(), dir.filePath(u"gamemode"_s));
+        form.generateInto(dir.filePath(u"gamemode"_s));
         QCOMPARE(readAll(dir.filePath(u"gamemode.pwn"_s)),
                  encodeScript(buildScript(project.input, project.spawn)));
 
         // Whatever the window showed before, the project shows the same: the field rules
         // leave no field of the previous mode enabled.
-        const auto shown = windowState(form.get());
-        auto other = openMainWindow();
+        const auto shown = form.state();
+        MainWindowDriver other;
         for (int before = 0; before < sampleProjects().size(); ++before) {
             const QString path = dir.filePath(u"before%1.vantrelo"_s.arg(before));
             saveProject(path, sample(before));
             other->openProject(path);
             other->openProject(original);
-            QCOMPARE(windowState(other.get()), shown);
+            QCOMPARE(other.state(), shown);
         }
     }
 
@@ -111,13 +106,11 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        auto form = openMainWindow();
-        typeText(control(form.get(), u"NomeGM"_s), u"Арена"_s);
-        click(control(form.get(), u"FC_Money_Check"_s));
-        typeText(control(form.get(), u"FC_Money"_s), u"750"_s);
-        for (const char* field :
-             {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-            typeText(control(form.get(), QString::fromLatin1(field)), u"-12.5"_s);
+        MainWindowDriver form;
+        form.type(u"NomeGM"_s, u"Арена"_s);
+        form.click(u"FC_Money_Check"_s);
+        form.type(u"FC_Money"_s, u"750"_s);
+        form.typeCoordinates(u"-12.5"_s);
         {
             ModalAnswers answers;
             answers.then<QDialog>(
@@ -127,19 +120,19 @@ private Q_SLOTS:
                     click(control<QPushButton>(editor, u"Button1"_s));
                 },
                 u"DM_Box"_s);
-            click(control(form.get(), u"Classi_Button"_s));
+            form.click(u"Classi_Button"_s);
         }
-        generateInto(form.get(), dir.filePath(u"before"_s));
+        form.generateInto(dir.filePath(u"before"_s));
         {
             ModalAnswers answers;
             confirmProject(answers, dir.filePath(u"arena.vantrelo"_s));
-            pressShortcut(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            form.pressShortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         }
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(nameField(form.get()), QString());
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(form.text(u"NomeGM"_s), QString());
 
-        openThroughDialog(form.get(), dir.filePath(u"arena.vantrelo"_s));
-        generateInto(form.get(), dir.filePath(u"after"_s));
+        openThroughDialog(form, dir.filePath(u"arena.vantrelo"_s));
+        form.generateInto(dir.filePath(u"after"_s));
         const QByteArray before = readAll(dir.filePath(u"before.pwn"_s));
         QVERIFY(before.contains("GivePlayerMoney(playerid, 750);"));
         QCOMPARE(readAll(dir.filePath(u"after.pwn"_s)), before);
@@ -167,10 +160,10 @@ private Q_SLOTS:
         saveProject(other, sample(2));
         const QByteArray saved = readAll(current);
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         form->openProject(current);
-        const QString typed = nameField(form.get()) + u"!"_s;
-        typeText(control(form.get(), u"NomeGM"_s), u"!"_s);
+        const QString typed = form.text(u"NomeGM"_s) + u"!"_s;
+        form.type(u"NomeGM"_s, u"!"_s);
         QVERIFY(form->isWindowModified());
 
         ModalAnswers answers;
@@ -185,11 +178,11 @@ private Q_SLOTS:
             confirmProject(answers, other);
         bool closed = false;
         if (command == u"New"_s)
-            pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
+            form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
         else if (command == u"Open"_s)
-            pressShortcut(form.get(), Qt::Key_O, Qt::ControlModifier);
+            form.pressShortcut(Qt::Key_O, Qt::ControlModifier);
         else if (command == u"Exit"_s)
-            control<QAction>(form.get(), u"FileExitItem"_s)->trigger();
+            form.control<QAction>(u"FileExitItem"_s)->trigger();
         else
             closed = form->close();
         QVERIFY(answers.allAnswered());
@@ -209,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(readAll(current), saved);
 
         if (answer == QMessageBox::Cancel) {
-            QCOMPARE(nameField(form.get()), typed);
+            QCOMPARE(form.text(u"NomeGM"_s), typed);
             QVERIFY(form->isWindowModified());
             QCOMPARE(form->projectPath(), current);
             QVERIFY(!closed);
@@ -222,10 +215,10 @@ private Q_SLOTS:
             return;
         }
         if (command == u"New"_s) {
-            QCOMPARE(nameField(form.get()), QString());
+            QCOMPARE(form.text(u"NomeGM"_s), QString());
             QCOMPARE(form->projectPath(), QString());
         } else {
-            QCOMPARE(nameField(form.get()), sample(2).input.NomeGM);
+            QCOMPARE(form.text(u"NomeGM"_s), sample(2).input.NomeGM);
             QCOMPARE(form->projectPath(), other);
         }
         QVERIFY(!form->isWindowModified());
@@ -246,31 +239,31 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(u"arena.vantrelo"_s);
         saveProject(path, sample(1));
-        auto form = openMainWindow();
+        MainWindowDriver form;
         if (after != u"start-up"_s)
             form->openProject(path);
         if (after == u"saved"_s || after == u"generated"_s) {
-            typeText(control(form.get(), u"NomeGM"_s), u"2"_s);
+            form.type(u"NomeGM"_s, u"2"_s);
             QVERIFY(form->isWindowModified());
         }
         if (after == u"saved"_s)
-            pressShortcut(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            form.pressShortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         if (after == u"generated"_s)
-            generateInto(form.get(), dir.filePath(u"arena"_s));
+            form.generateInto(dir.filePath(u"arena"_s));
         QVERIFY(!form->isWindowModified());
 
         // No answer is given: a question would fail the test.
         ModalAnswers answers;
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        typeText(control(form.get(), u"NomeGM"_s), u"x"_s);
-        control<QLineEdit>(form.get(), u"NomeGM"_s)->clear();
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        form.type(u"NomeGM"_s, u"x"_s);
+        form.control<QLineEdit>(u"NomeGM"_s)->clear();
         QVERIFY(form->close());
     }
 
     void cancelledNameKeepsTheWindowOpen()
     {
-        auto form = openMainWindow();
-        typeText(control(form.get(), u"NomeGM"_s), u"Arena"_s);
+        MainWindowDriver form;
+        form.type(u"NomeGM"_s, u"Arena"_s);
         ModalAnswers answers;
         answerSaveChanges(answers, QMessageBox::Save);
         answers.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); },
@@ -278,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(!form->close());
         QVERIFY(answers.allAnswered());
         QVERIFY(form->isVisible());
-        QCOMPARE(nameField(form.get()), u"Arena"_s);
+        QCOMPARE(form.text(u"NomeGM"_s), u"Arena"_s);
         QVERIFY(form->isWindowModified());
     }
 
@@ -286,9 +279,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        auto form = openMainWindow();
-        typeText(control(form.get(), u"NomeGM"_s), u"Arena"_s);
-        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1*"_s);
+        MainWindowDriver form;
+        form.type(u"NomeGM"_s, u"Arena"_s);
+        QCOMPARE(form.title(), u"Vantrelo 0.1*"_s);
         {
             ModalAnswers answers;
             answers.then<QFileDialog>(
@@ -299,16 +292,16 @@ private Q_SLOTS:
                     confirmName(dialog, dir.filePath(u"arena"_s));
                 },
                 u"ProjectDialog"_s);
-            pressShortcut(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            form.pressShortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         }
         const QString path = dir.filePath(u"arena.vantrelo"_s);
         QCOMPARE(readProject(path).project->input.NomeGM, u"Arena"_s);
-        QCOMPARE(shownTitle(form.get()), u"arena.vantrelo \u2014 Vantrelo 0.1"_s);
+        QCOMPARE(form.title(), u"arena.vantrelo \u2014 Vantrelo 0.1"_s);
 
-        typeText(control(form.get(), u"NomeGM"_s), u" 2"_s);
-        QCOMPARE(shownTitle(form.get()), u"arena.vantrelo* \u2014 Vantrelo 0.1"_s);
+        form.type(u"NomeGM"_s, u" 2"_s);
+        QCOMPARE(form.title(), u"arena.vantrelo* \u2014 Vantrelo 0.1"_s);
         ModalAnswers none; // the second save goes to the same file without a dialog
-        pressShortcut(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        form.pressShortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(readProject(path).project->input.NomeGM, u"Arena 2"_s);
         QVERIFY(!form->isWindowModified());
     }
@@ -342,11 +335,11 @@ private Q_SLOTS:
             QVERIFY(large.resize(kProjectFileLimit + 1));
         }
 
-        auto form = openMainWindow();
+        MainWindowDriver form;
         form->openProject(good);
-        typeText(control(form.get(), u"NomeGM"_s), u"?"_s);
-        const auto before = windowState(form.get());
-        const QString title = shownTitle(form.get());
+        form.type(u"NomeGM"_s, u"?"_s);
+        const auto before = form.state();
+        const QString title = form.title();
         const SpawnData spawn = form->spawnData();
 
         ModalAnswers answers;
@@ -354,7 +347,7 @@ private Q_SLOTS:
         confirmProject(answers, bad);
         MessageBoxSeen warning;
         answers.thenMessageBox(&warning);
-        pressShortcut(form.get(), Qt::Key_O, Qt::ControlModifier);
+        form.pressShortcut(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(answers.allAnswered());
 
         QCOMPARE(warning.title, u"Warning"_s);
@@ -363,8 +356,8 @@ private Q_SLOTS:
                      u"Cannot open project \"%1\"."_s.arg(QDir::toNativeSeparators(bad))),
                  qPrintable(warning.text));
         QVERIFY2(warning.text.contains(reason), qPrintable(warning.text));
-        QCOMPARE(windowState(form.get()), before);
-        QCOMPARE(shownTitle(form.get()), title);
+        QCOMPARE(form.state(), before);
+        QCOMPARE(form.title(), title);
         QCOMPARE(form->projectPath(), good);
         QCOMPARE(form->spawnData().Team_Names, spawn.Team_Names);
         QCOMPARE(form->spawnData().Team_Spawns, spawn.Team_Spawns);
@@ -376,8 +369,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        auto form = openMainWindow();
-        QVERIFY(!control<QMenu>(form.get(), u"RecentProjects1"_s)->isEnabled());
+        MainWindowDriver form;
+        QVERIFY(!form.control<QMenu>(u"RecentProjects1"_s)->isEnabled());
         for (int i = 1; i <= 10; ++i) {
             const QString path = dir.filePath(u"p%1.vantrelo"_s.arg(i));
             saveProject(path, sample(1));
@@ -388,13 +381,12 @@ private Q_SLOTS:
             u"&1 p5.vantrelo"_s, u"&2 p10.vantrelo"_s, u"&3 p9.vantrelo"_s, u"&4 p8.vantrelo"_s,
             u"&5 p7.vantrelo"_s, u"&6 p6.vantrelo"_s,  u"&7 p4.vantrelo"_s, u"&8 p3.vantrelo"_s};
         QCOMPARE(recentEntries(form.get()), expected);
-        QVERIFY(control<QMenu>(form.get(), u"RecentProjects1"_s)->isEnabled());
-        form.reset();
+        QVERIFY(form.control<QMenu>(u"RecentProjects1"_s)->isEnabled());
         // Kept between runs.
-        form = openMainWindow();
+        form.restart();
         QCOMPARE(recentEntries(form.get()), expected);
 
-        control<QAction>(form.get(), u"RecentProject3"_s)->trigger();
+        form.control<QAction>(u"RecentProject3"_s)->trigger();
         QCOMPARE(form->projectPath(), dir.filePath(u"p9.vantrelo"_s));
         QCOMPARE(recentEntries(form.get()).constFirst(), u"&1 p9.vantrelo"_s);
     }
@@ -405,19 +397,19 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(u"team.vantrelo"_s);
         saveProject(path, sample(2));
-        auto form = openMainWindow();
+        MainWindowDriver form;
         form->openProject(path);
-        pressShortcut(form.get(), Qt::Key_N, Qt::ControlModifier);
-        typeText(control(form.get(), u"NomeGM"_s), u"unsaved"_s);
+        form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
+        form.type(u"NomeGM"_s, u"unsaved"_s);
 
         ModalAnswers answers;
         answerSaveChanges(answers, QMessageBox::Cancel);
-        control<QAction>(form.get(), u"RecentProject1"_s)->trigger();
-        QCOMPARE(nameField(form.get()), u"unsaved"_s);
+        form.control<QAction>(u"RecentProject1"_s)->trigger();
+        QCOMPARE(form.text(u"NomeGM"_s), u"unsaved"_s);
 
         answerSaveChanges(answers, QMessageBox::Discard);
-        control<QAction>(form.get(), u"RecentProject1"_s)->trigger();
-        QCOMPARE(nameField(form.get()), sample(2).input.NomeGM);
+        form.control<QAction>(u"RecentProject1"_s)->trigger();
+        QCOMPARE(form.text(u"NomeGM"_s), sample(2).input.NomeGM);
     }
 
     void goneRecentProjectIsRemovedWithANote()
@@ -428,21 +420,21 @@ private Q_SLOTS:
         const QString gone = dir.filePath(u"gone.vantrelo"_s);
         saveProject(kept, sample(0));
         saveProject(gone, sample(1));
-        auto form = openMainWindow();
+        MainWindowDriver form;
         form->openProject(gone);
         form->openProject(kept);
         QVERIFY(QFile::remove(gone));
-        const auto before = windowState(form.get());
+        const auto before = form.state();
 
         ModalAnswers answers;
         MessageBoxSeen note;
         answers.thenMessageBox(&note);
-        control<QAction>(form.get(), u"RecentProject2"_s)->trigger();
+        form.control<QAction>(u"RecentProject2"_s)->trigger();
         QVERIFY(answers.allAnswered());
 
         QVERIFY2(note.text.contains(QDir::toNativeSeparators(gone)), qPrintable(note.text));
         QCOMPARE(recentEntries(form.get()), QStringList{u"&1 kept.vantrelo"_s});
-        QCOMPARE(windowState(form.get()), before);
+        QCOMPARE(form.state(), before);
         QCOMPARE(form->projectPath(), kept);
     }
 };

@@ -45,13 +45,8 @@ private Q_SLOTS:
 
     void saveDialogButtons()
     {
-        auto form = openMainWindow();
-        typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
-        for (const char* field :
-             {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-            typeText(control(form.get(), QString::fromLatin1(field)), u"1"_s);
-        form->spawnData().Classi_List = {u"AddPlayerClass(0,1,2,3,4,0,0,0,0,0,0);"_s};
-        form->spawnData().Classi_Count = 1;
+        MainWindowDriver form;
+        makeReadyToGenerate(form);
 
         QString accept;
         QString cancel;
@@ -64,7 +59,7 @@ private Q_SLOTS:
                 cancel = plain(buttons->button(QDialogButtonBox::Cancel)->text());
             dialog->reject();
         });
-        click(control(form.get(), u"Crea"_s));
+        form.click(u"Crea"_s);
         QVERIFY(answers.allAnswered());
         QCOMPARE(accept, russian() ? u"Сохранить"_s : u"Save"_s);
         QCOMPARE(cancel, russian() ? u"Отмена"_s : u"Cancel"_s);
@@ -83,8 +78,8 @@ private Q_SLOTS:
 
     void saveChangesQuestionButtons()
     {
-        auto form = openMainWindow();
-        typeText(control(form.get(), u"NomeGM"_s), u"gm"_s);
+        MainWindowDriver form;
+        form.type(u"NomeGM"_s, u"gm"_s);
         QStringList buttons;
         ModalAnswers answers;
         answers.then<QMessageBox>([&](QMessageBox* box) {
@@ -94,20 +89,20 @@ private Q_SLOTS:
             click(box->button(QMessageBox::Cancel));
         });
         QVERIFY(!form->close());
-        const QStringList expected =
-            russian() ? QStringList{u"Сохранить"_s, u"Отклонить"_s, u"Отмена"_s}
-                      : QStringList{u"Save"_s, u"Discard"_s, u"Cancel"_s};
+        const QStringList expected = russian()
+                                         ? QStringList{u"Сохранить"_s, u"Отклонить"_s, u"Отмена"_s}
+                                         : QStringList{u"Save"_s, u"Discard"_s, u"Cancel"_s};
         QCOMPARE(buttons, expected);
     }
 
     void programTextsStayAsTheyAre()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         // Whatever the language, the window's own texts read as designed: Russian captions,
         // English hints and title.
-        QCOMPARE(shownTitle(form.get()), u"Vantrelo 0.1"_s);
-        QCOMPARE(textOf(control(form.get(), u"Crea"_s)), u"Генерировать"_s);
-        QCOMPARE(control<QMenu>(form.get(), u"File1"_s)->toolTip(), u"File related commands"_s);
+        QCOMPARE(form.title(), u"Vantrelo 0.1"_s);
+        QCOMPARE(form.text(u"Crea"_s), u"Генерировать"_s);
+        QCOMPARE(form.control<QMenu>(u"File1"_s)->toolTip(), u"File related commands"_s);
     }
 };
 

@@ -169,11 +169,11 @@ void TestRawPaste::pastes()
     QFETCH(PasteBy, how);
     QFETCH(QStringList, after);
 
-    auto form = openMainWindow();
+    MainWindowDriver form;
     fill(form.get());
     QGuiApplication::clipboard()->setText(clipboard);
     BeepCounter beeps;
-    paste(control<QLineEdit>(form.get(), field), how);
+    paste(form.control<QLineEdit>(field), how);
     QCOMPARE(values(form.get()), after);
     QCOMPARE(beeps.count(), 0);
 }
@@ -181,13 +181,13 @@ void TestRawPaste::pastes()
 // Each field the paste changed takes back its own step.
 void TestRawPaste::eachFieldUndoesItsStep()
 {
-    auto form = openMainWindow();
+    MainWindowDriver form;
     fill(form.get());
     QGuiApplication::clipboard()->setText(u"1,2,3,4"_s);
-    paste(control<QLineEdit>(form.get(), u"Player_X"_s), PasteBy::CtrlV);
+    paste(form.control<QLineEdit>(u"Player_X"_s), PasteBy::CtrlV);
     QCOMPARE(values(form.get()).mid(3), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     for (qsizetype i = 3; i < kFields.size(); ++i) {
-        auto* edit = control<QLineEdit>(form.get(), kFields.at(i));
+        auto* edit = form.control<QLineEdit>(kFields.at(i));
         edit->undo();
         QCOMPARE(edit->text(), kBefore.at(i));
         QVERIFY(!edit->isUndoAvailable());
@@ -196,8 +196,8 @@ void TestRawPaste::eachFieldUndoesItsStep()
 
 void TestRawPaste::typedKeysStillFiltered()
 {
-    auto form = openMainWindow();
-    auto* edit = control<QLineEdit>(form.get(), u"Player_X"_s);
+    MainWindowDriver form;
+    auto* edit = form.control<QLineEdit>(u"Player_X"_s);
     edit->setFocus();
     BeepCounter beeps;
     typeText(edit, u"1,2 3"_s);

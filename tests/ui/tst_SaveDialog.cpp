@@ -2,8 +2,8 @@
 // dialog's size and columns.
 
 #include "MainWindowTesting.h"
+#include "TestFiles.h"
 
-#include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -14,21 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
-
-// A window whose generate command passes its checks and reaches the save dialog.
-void makeReadyToGenerate(TMain_Form* form)
-{
-    typeText(control(form, u"NomeGM"_s), u"gm"_s);
-    for (const char* field :
-         {"Camera_X", "Camera_Y", "Camera_Z", "Player_X", "Player_Y", "Player_Z", "Player_R"})
-        typeText(control(form, QString::fromLatin1(field)), u"1"_s);
-    form->spawnData().Classi_List = {kClassLine};
-    form->spawnData().Classi_Count = 1;
-}
-
 // Opens the save dialog with the generate command, runs `look` on it, then cancels it.
-void withSaveDialog(TMain_Form* form, const std::function<void(QFileDialog*)>& look)
+void withSaveDialog(const MainWindowDriver& form, const std::function<void(QFileDialog*)>& look)
 {
     ModalAnswers answers;
     answers.then<QFileDialog>(
@@ -37,7 +24,7 @@ void withSaveDialog(TMain_Form* form, const std::function<void(QFileDialog*)>& l
             dialog->reject();
         },
         u"SaveDialog"_s);
-    click(control(form, u"Crea"_s));
+    form.click(u"Crea"_s);
     QVERIFY(answers.allAnswered());
 }
 
@@ -50,12 +37,12 @@ class TestSaveDialog : public QObject
 private Q_SLOTS:
     void dialogsAreMadeWhenFirstNeeded()
     {
-        auto form = openMainWindow();
+        MainWindowDriver form;
         QVERIFY(!form->findChild<QFileDialog*>());
         QVERIFY(!form->findChild<QColorDialog*>());
         // Showing the chat colour panel reads the colour without making the dialog.
-        click(control(form.get(), u"FC_Chat_Check"_s));
-        QCOMPARE(control<ColorPanel>(form.get(), u"FC_Chat_Color"_s)->color(), QColor(Qt::black));
+        form.click(u"FC_Chat_Check"_s);
+        QCOMPARE(form.control<ColorPanel>(u"FC_Chat_Color"_s)->color(), QColor(Qt::black));
         QCOMPARE(form->chatColor(), 0u);
         QVERIFY(!form->findChild<QColorDialog*>());
 
@@ -69,16 +56,16 @@ private Q_SLOTS:
                     answerColourDialog(dialog, QColor(Qt::green));
                 },
                 u"FC_Chat_Color_Dialog"_s);
-            click(control(form.get(), u"FC_Chat_Color"_s));
+            form.click(u"FC_Chat_Color"_s);
         }
         QVERIFY(answers.allAnswered());
         QCOMPARE(form->findChildren<QColorDialog*>().size(), 1);
         QCOMPARE(form->chatColor(), 0x00FF00u);
 
-        makeReadyToGenerate(form.get());
+        makeReadyToGenerate(form);
         QFileDialog* saving = nullptr;
         for (int i = 0; i < 2; ++i) {
-            withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+            withSaveDialog(form, [&](QFileDialog* dialog) {
                 QVERIFY(!saving || dialog == saving);
                 saving = dialog;
             });
@@ -92,14 +79,11 @@ private Q_SLOTS:
             QSKIP("Measured with the user's fonts only: on Windows the offscreen platform has "
                   "neither the system's faces nor its font substitution");
         QTemporaryDir dir;
-        for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s}) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(1500, 'x'));
-        }
-        auto form = openMainWindow();
-        makeReadyToGenerate(form.get());
-        withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+        for (const QString& name : {u"arena.pwn"_s, u"notes.txt"_s})
+            writeFile(dir.filePath(name), QByteArray(1500, 'x'));
+        MainWindowDriver form;
+        makeReadyToGenerate(form);
+        withSaveDialog(form, [&](QFileDialog* dialog) {
             dialog->setDirectory(dir.path());
             // The width each column's contents need (public on the base class only).
             QAbstractItemView* view = dialog->findChild<QTreeView*>(u"treeView"_s);
@@ -128,15 +112,15 @@ private Q_SLOTS:
 
     void keepsTheSizeTheUserGivesIt()
     {
-        auto form = openMainWindow();
-        makeReadyToGenerate(form.get());
+        MainWindowDriver form;
+        makeReadyToGenerate(form);
         QSize first;
-        withSaveDialog(form.get(), [&](QFileDialog* dialog) {
+        withSaveDialog(form, [&](QFileDialog* dialog) {
             first = dialog->size();
             dialog->resize(first + QSize(37, 23));
         });
         QSize second;
-        withSaveDialog(form.get(), [&](QFileDialog* dialog) { second = dialog->size(); });
+        withSaveDialog(form, [&](QFileDialog* dialog) { second = dialog->size(); });
         QCOMPARE(second, first + QSize(37, 23));
     }
 };

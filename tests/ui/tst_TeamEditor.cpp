@@ -161,31 +161,16 @@ void TestTeamEditor::window()
     QFETCH(bool, scrolls);
 
     SpawnData spawn;
-    QString title, family, focused;
-    QPoint corner;
-    QSize size, minimum, maximum;
-    Qt::WindowFlags flags;
-    int pixelSize = 0;
-    QRect buttonGeometry, boxGeometry;
+    WindowSeen shown;
     bool vertical = false, horizontalOff = false;
-    QList<QList<QRect>> rows; // edit, panel, memo of each row, in the box's scrolled area
+    QList<bool> inBox; // each row's controls on the box's scrolled area
     QList<bool> memosWrap;
     QStringList tabbed;
-    bool extraRow = true;
     QPointer<QDialog> seen;
     runEditor(spawn, n(teams), [&](QDialog* window) {
         seen = window;
-        title = window->windowTitle();
-        corner = window->frameGeometry().topLeft();
-        size = window->size();
-        minimum = window->minimumSize();
-        maximum = window->maximumSize();
-        flags = window->windowFlags();
-        family = window->font().family();
-        pixelSize = window->font().pixelSize();
-        buttonGeometry = control<QPushButton>(window, u"Button1"_s)->geometry();
+        shown = windowSeen(window);
         auto* box = control<QScrollArea>(window, u"ScrollBox1"_s);
-        boxGeometry = box->geometry();
         vertical = box->verticalScrollBar()->isVisible();
         horizontalOff = box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
         for (int team = 1; team <= teams; ++team) {
@@ -195,48 +180,44 @@ void TestTeamEditor::window()
             if (!edit || !panel || !memo)
                 break;
             const QWidget* area = box->widget();
-            const bool inBox = edit->parentWidget() == area && panel->parentWidget() == area &&
-                               memo->parentWidget() == area;
-            rows.append({inBox ? edit->geometry() : QRect(), panel->geometry(), memo->geometry()});
+            inBox.append(edit->parentWidget() == area && panel->parentWidget() == area &&
+                         memo->parentWidget() == area);
             memosWrap.append(memo->lineWrapMode() != QPlainTextEdit::NoWrap ||
                              memo->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn);
         }
-        extraRow = window->findChild<QLineEdit*>(u"Team_"_s + n(teams + 1)) != nullptr;
-        focused = window->focusWidget() ? window->focusWidget()->objectName() : QString();
-        for (int i = 0; i < 2 * std::min(teams, 2) + 1; ++i) {
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-            tabbed << window->focusWidget()->objectName();
-        }
+        tabbed = tabWalk(window, 2 * std::min(teams, 2) + 1);
         window->close();
     });
 
     QVERIFY(seen.isNull()); // destroyed when the handler ends
-    QCOMPARE(title, u"Change TeamMatch Spawnpoint"_s);
-    QCOMPARE(corner, QPoint(0, 0));
-    QCOMPARE(size, QSize(500, 300));
-    QCOMPARE(minimum, size);
-    QCOMPARE(maximum, size);
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(family, u"Tahoma"_s);
-    QCOMPARE(pixelSize, 11);
-    QCOMPARE(buttonGeometry, QRect(212, 272, 75, 25));
-    QCOMPARE(boxGeometry, QRect(0, 0, 500, 266));
+    QCOMPARE(shown.title, u"Change TeamMatch Spawnpoint"_s);
+    QCOMPARE(shown.frame.topLeft(), QPoint(0, 0));
+    QCOMPARE(shown.size, QSize(500, 300));
+    QCOMPARE(shown.minimum, shown.size);
+    QCOMPARE(shown.maximum, shown.size);
+    QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(shown.font.family(), u"Tahoma"_s);
+    QCOMPARE(shown.font.pixelSize(), 11);
+    QCOMPARE(shown.geometry.value(u"Button1"_s), QRect(212, 272, 75, 25));
+    QCOMPARE(shown.geometry.value(u"ScrollBox1"_s), QRect(0, 0, 500, 266));
     QVERIFY(horizontalOff);
     QCOMPARE(vertical, scrolls);
     QCOMPARE(spawn.Team_Count, teams);
-    QCOMPARE(rows.size(), teams);
-    QVERIFY(!extraRow);
+    QCOMPARE(inBox.size(), teams);
+    QVERIFY(!shown.geometry.contains(u"Team_"_s + n(teams + 1)));
     for (int i = 0; i < teams; ++i) {
         const int y = 124 * i;
-        QCOMPARE(rows[i][0].topLeft(), QPoint(10, y + 10));
-        QCOMPARE(rows[i][0].width(), 430);
-        QCOMPARE(rows[i][1], QRect(450, y + 10, 24, 24));
-        QCOMPARE(rows[i][2], QRect(10, y + 35, 465, 80));
+        const QString team = n(i + 1);
+        QVERIFY(inBox[i]);
+        QCOMPARE(shown.geometry.value(u"Team_"_s + team).topLeft(), QPoint(10, y + 10));
+        QCOMPARE(shown.geometry.value(u"Team_"_s + team).width(), 430);
+        QCOMPARE(shown.geometry.value(u"Color_"_s + team), QRect(450, y + 10, 24, 24));
+        QCOMPARE(shown.geometry.value(u"Spawn_Team_"_s + team), QRect(10, y + 35, 465, 80));
         QVERIFY(!memosWrap[i]);
     }
-    QCOMPARE(focused, u"Button1"_s);
+    QCOMPARE(shown.focused, u"Button1"_s);
     // The tab order: OK, then each row's name and lines; the panels take no focus.
     QStringList order;
     for (int team = 1; team <= std::min(teams, 2); ++team)
