@@ -1,6 +1,7 @@
 // The generate command as the user runs it: from the button, Ctrl+S or the menu item, with
 // the checks' warnings, the save dialog, the written file and a failed write.
 
+#include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "ScriptTesting.h"
 #include "ScriptWriter.h"
@@ -28,8 +29,6 @@ enum class Trigger
     Shortcut,
     MenuItem
 };
-
-const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
 void runGenerate(const MainWindowDriver& form, Trigger trigger)
 {
@@ -82,20 +81,6 @@ void fillWindow(TMain_Form* form, const ScriptInput& in, ModalAnswers& answers)
         });
         click(control(w, u"FC_Chat_Color"_s));
     }
-}
-
-ScriptInput minimalDeathmatch()
-{
-    ScriptInput in;
-    in.NomeGM = u"gm"_s;
-    in.Camera_X = u"1"_s;
-    in.Camera_Y = u"2"_s;
-    in.Camera_Z = u"3"_s;
-    in.Player_X = u"4"_s;
-    in.Player_Y = u"5"_s;
-    in.Player_Z = u"6"_s;
-    in.Player_R = u"7"_s;
-    return in;
 }
 
 ScriptInput everyOption(GameMode mode)
@@ -156,7 +141,7 @@ SpawnData storedLines(bool teams)
 // The window filled with `input` and the stored lines, ready to generate into a fresh folder.
 struct ReadyWindow
 {
-    explicit ReadyWindow(const ScriptInput& in = minimalDeathmatch(), bool withTeams = false)
+    explicit ReadyWindow(const ScriptInput& in = positioned(u"gm"_s), bool withTeams = false)
         : input(in), teams(withTeams)
     {
         fillWindow(form.get(), input, answers);
@@ -183,7 +168,6 @@ struct ReadyWindow
 } // namespace
 
 Q_DECLARE_METATYPE(Trigger)
-Q_DECLARE_METATYPE(ScriptInput)
 
 class TestGenerate : public QObject
 {
@@ -204,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("deathmatch, every option, Ctrl+S") << Trigger::Shortcut << dm << false;
         QTest::newRow("deathmatch, every option, menu item") << Trigger::MenuItem << dm << false;
         QTest::newRow("deathmatch, nothing optional")
-            << Trigger::Button << minimalDeathmatch() << false;
+            << Trigger::Button << positioned(u"gm"_s) << false;
         const ScriptInput tm = everyOption(GameMode::TeamMatch);
         QTest::newRow("team match, every option, button") << Trigger::Button << tm << true;
         QTest::newRow("team match, every option, Ctrl+S") << Trigger::Shortcut << tm << true;

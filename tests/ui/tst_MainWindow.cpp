@@ -1,6 +1,7 @@
 // The main window as laid out: every control's place, caption and start-up state, the menu
 // and its actions, the New and Exit commands and the three edit buttons.
 
+#include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "TypedFields.h"
 
@@ -206,8 +207,6 @@ void verifyStartRow(const QWidget* form)
     if (checked != NotCheckable)
         QCOMPARE(button->isChecked(), checked == IsChecked);
 }
-
-const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
 // Opens a line-list editor through its button and leaves `text` in it.
 void editThroughButton(ModalAnswers& answers, const MainWindowDriver& form, const QString& button,

@@ -3,6 +3,7 @@
 
 #include "Armi.h"
 #include "DM.h"
+#include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "TM.h"
 #include "Veicoli.h"
@@ -15,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kClassLine = u"AddPlayerClass(0,1958.33,1343.12,15.36,269.15,0,0,0,0,0,0);"_s;
 
 using EditorRun = std::function<qint32(QStringList&)>;
 
