@@ -361,6 +361,46 @@ bool startsValue(const Reader& r, qsizetype t)
            kind == TokenKind::String || kind == TokenKind::Character;
 }
 
+// "char" after a value is the operator that counts the cells of that many packed characters.
+bool isPostfixChar(const Reader& r, qsizetype t)
+{
+    return r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == u"char";
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A name right before a number or another name ("WEAPON_MP5 652", a comma lost after the
+// name), unless the name is one of the operators the compiler reads before a name. Names with
+// letters beyond ASCII are left to the compiler.
+bool namesBeforeValue(const Reader& r, qsizetype t)
+{
+    static constexpr QStringView kPrefixOperators[] = {
+        u"sizeof", u"tagof", u"defined", u"state", u"__addressof", u"__emit",
+    };
+    const TokenKind right = r.tokens.at(t + 1).kind;
+    if (r.tokens.at(t).kind != TokenKind::Identifier ||
+        (right != TokenKind::Identifier && right != TokenKind::Number))
+        return false;
+    const QStringView name = r.text(t);
+    return std::find(std::begin(kPrefixOperators), std::end(kPrefixOperators), name) ==
+               std::end(kPrefixOperators) &&
+           isAscii(name) && isAscii(r.text(t + 1));
+}
+
+// "__emit" reads instructions of the abstract machine, whose names and operands stand side by
+// side: an argument that holds it is left to the compiler.
+bool holdsEmit(const Reader& r, qsizetype first, qsizetype last)
+{
+    for (qsizetype t = first; t <= last; ++t) {
+        if (r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == u"__emit")
+            return true;
+    }
+    return false;
+}
+
 // Two values side by side with no operator between them ("1.0 2.0", "1.0x", ") 5") in the
 // tokens [first, last]. Texts side by side may be joined by the compiler and are left alone.
 // Outside an argument a parenthesis may end the condition of an if or a while, so a closing
@@ -380,7 +420,11 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
                 return t;
             continue;
         }
+        if (isPostfixChar(r, t + 1))
+            continue;
         if (endsValue(r, t) && (startsValue(r, t + 1) || r.is(t + 1, u"(")))
+            return t;
+        if (inArgument && namesBeforeValue(r, t) && !holdsEmit(r, first, last))
             return t;
     }
     return std::nullopt;
@@ -442,6 +486,29 @@ QString argumentCountText(const SpawnDeclaration& declaration)
     const qsizetype all = declaration.parameters.size();
     const qsizetype required = declaration.required();
     return required == all ? QString::number(all) : u"%1 to %2"_s.arg(required).arg(all);
+}
+
+bool isDecimal(QStringView number)
+{
+    return !number.startsWith(u"0x") && number.contains(u'.');
+}
+
+// The decimal number in the tokens [first, last) when they are numbers joined by + - * / and
+// parentheses alone; nullopt when they hold no decimal or anything else (a name, a call, a
+// comparison), which this check does not work out.
+std::optional<qsizetype> decimalInArithmetic(const Reader& r, qsizetype first, qsizetype last)
+{
+    std::optional<qsizetype> decimal;
+    for (qsizetype t = first; t < last; ++t) {
+        if (r.tokens.at(t).kind == TokenKind::Number) {
+            if (!decimal && isDecimal(r.text(t)))
+                decimal = t;
+        } else if (!r.is(t, u"+") && !r.is(t, u"-") && !r.is(t, u"*") && !r.is(t, u"/") &&
+                   !r.is(t, u"(") && !r.is(t, u")")) {
+            return std::nullopt;
+        }
+    }
+    return decimal;
 }
 
 struct Judgement
@@ -506,12 +573,25 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
         argument.numberBegin = r.tokens.at(first).begin;
         argument.numberEnd = r.tokens.at(lastToken).end;
         const QStringView digits = r.text(lastToken);
-        argument.isFloat = !digits.startsWith(u"0x") && digits.contains(u'.');
+        argument.isFloat = isDecimal(digits);
         if (argument.isFloat && parameter->kind != SpawnParameterKind::Float)
             return u"argument %1 (%2) must be a whole number, but it is %3"_s.arg(
                 number, parameter->name.toString(),
                 shown(r.line.sliced(argument.numberBegin,
                                     argument.numberEnd - argument.numberBegin)));
+    }
+    // Arithmetic of numbers alone ("580 -763.3339", a comma lost before a negative decimal):
+    // a decimal number anywhere in it makes the result a decimal, which only a Float:
+    // parameter takes.
+    if (parameter->kind != SpawnParameterKind::Float) {
+        if (const auto decimal = decimalInArithmetic(r, first, last)) {
+            return u"argument %1 (%2) must be a whole number, but %3 holds the decimal number "
+                   "%4, so it works out to a decimal"_s.arg(
+                       number, parameter->name.toString(),
+                       shown(r.line.sliced(r.tokens.at(first).begin,
+                                           r.tokens.at(lastToken).end - r.tokens.at(first).begin)),
+                       shown(r.text(*decimal)));
+        }
     }
     return std::nullopt;
 }

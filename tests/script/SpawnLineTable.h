@@ -48,6 +48,7 @@ inline const QString kMissing = u"which the line does not give"_s;
 inline const QString kStatementInside = u"which ends a statement inside the parentheses"_s;
 inline const QString kTwoOperators = u"two operators side by side"_s;
 inline const QString kWeaponElsewhere = u"which open.mp tags as a weapon"_s;
+inline const QString kDecimalInSum = u"so it works out to a decimal"_s;
 
 inline const Row kRows[] = {
     // What passes on both servers.
@@ -147,6 +148,36 @@ inline const Row kRows[] = {
      kNoDefault,
      {},
      u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, _, 0, WEAPON_DEAGLE, 50);"_s},
+    {"arithmetic with decimals for the coordinates",
+     u"AddStaticVehicle(411, 1.0 - 5, 2.0 * 2, 3.0 / 2, 4 - 2.5, 0, 0);"_s,
+     {},
+     {},
+     {}},
+    {"whole-number arithmetic for the colours",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 1 - 2, 3 * (4 + 1));"_s,
+     {},
+     {},
+     {}},
+    {"a decimal compared for a colour",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 1.5 == 2, 0);"_s,
+     {},
+     {},
+     {}},
+    {"char after a number and after a name",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 5 char, cellmax char);"_s,
+     {},
+     {},
+     {}},
+    {"operators read before a name",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, tagof cellmax, defined WEAPON_MP5);"_s,
+     {},
+     {},
+     {}},
+    {"the address of a function",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, __addressof main, 0);"_s,
+     {},
+     {},
+     {}},
 
     // Refused on both.
     {"no semicolon",
@@ -366,6 +397,38 @@ inline const Row kRows[] = {
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0) + 1;"_s,
      kAfterCall,
      kAfterCall,
+     {}},
+    {"a comma lost before a negative decimal",
+     u"AddStaticVehicleEx(580   -763.3339 ,-690.6477  ,2152.5112,1354.393\t,  -251 ,-46,1953\t,  0)  ;"_s,
+     kDecimalInSum,
+     kDecimalInSum,
+     {}},
+    {"a comma lost before a negative decimal after the skin",
+     u"AddPlayerClassEx(0,\t288\t-142.5970\t,  -2221,-1827.2016  ,1358.8724\t,  38,  734, "
+     "WEAPON_COLT45  ,  95,  25,  97);"_s,
+     kDecimalInSum,
+     kDecimalInSum,
+     {}},
+    {"a decimal in a bracketed sum for the siren",
+     u"AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 4.0, 0, 0, 60, (1.5 - 1));"_s,
+     kDecimalInSum,
+     kDecimalInSum,
+     {}},
+    {"a decimal sum for a weapon",
+     u"AddPlayerClass(0, 1.0, 2.0, 3.0, 0.0, 2 - 1.5, 100);"_s,
+     kDecimalInSum,
+     kDecimalInSum,
+     {}},
+    {"a comma lost after a weapon name",
+     u"AddPlayerClass(163 ,-2323.4220,-868.7283,\t490.8842  ,1064.9637,WEAPON_DEAGLE\t,178  "
+     ",25\t,199\t,WEAPON_MP5 \t652)\t; // saved by /save"_s,
+     kSideBySide,
+     kSideBySide,
+     {}},
+    {"two names side by side",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, cellmax cellmin, 0);"_s,
+     kSideBySide,
+     kSideBySide,
      {}},
 };
 
