@@ -47,6 +47,11 @@ struct Reader
         const Token& token = tokens.at(t);
         return line.sliced(token.begin, token.end - token.begin);
     }
+    // The line from the start of token `first` to the end of token `last`.
+    QStringView text(qsizetype first, qsizetype last) const
+    {
+        return line.sliced(tokens.at(first).begin, tokens.at(last).end - tokens.at(first).begin);
+    }
     bool is(qsizetype t, QStringView punct) const
     {
         return tokens.at(t).kind == TokenKind::Punct && text(t) == punct;

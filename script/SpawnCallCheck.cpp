@@ -74,13 +74,11 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
             r.tokens.at(t - 1).kind == TokenKind::Punct && !r.isClosing(t - 1) &&
             !r.is(t - 1, u"++") && !r.is(t - 1, u"--"))
             return u"argument %1 holds two operators side by side: %2"_s.arg(
-                number, shown(r.line.sliced(r.tokens.at(t - 1).begin,
-                                            r.tokens.at(t).end - r.tokens.at(t - 1).begin)));
+                number, shown(r.text(t - 1, t)));
     }
     if (const auto t = valuesSideBySide(r, first, lastToken, true)) {
         return u"argument %1 holds two values with nothing between them: %2"_s.arg(
-            number, shown(r.line.sliced(r.tokens.at(*t).begin,
-                                        r.tokens.at(*t + 1).end - r.tokens.at(*t).begin)));
+            number, shown(r.text(*t, *t + 1)));
     }
     if (!parameter)
         return std::nullopt;
@@ -114,11 +112,9 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
     if (parameter->kind != SpawnParameterKind::Float) {
         if (const auto decimal = decimalInArithmetic(r, first, last)) {
             return u"argument %1 (%2) must be a whole number, but %3 holds the decimal number "
-                   "%4, so it works out to a decimal"_s.arg(
-                       number, parameter->name.toString(),
-                       shown(r.line.sliced(r.tokens.at(first).begin,
-                                           r.tokens.at(lastToken).end - r.tokens.at(first).begin)),
-                       shown(r.text(*decimal)));
+                   "%4, so it works out to a decimal"_s.arg(number, parameter->name.toString(),
+                                                            shown(r.text(first, lastToken)),
+                                                            shown(r.text(*decimal)));
         }
     }
     return std::nullopt;

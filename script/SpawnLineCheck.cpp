@@ -44,8 +44,8 @@ Judgement judge(QStringView line, ScriptTarget target)
         return out;
     }
     if (const auto t = valuesSideBySide(r, 0, r.tokens.size() - 1, false)) {
-        out.refusal = u"two values stand side by side with nothing between them: %1"_s.arg(shown(
-            line.sliced(r.tokens.at(*t).begin, r.tokens.at(*t + 1).end - r.tokens.at(*t).begin)));
+        out.refusal = u"two values stand side by side with nothing between them: %1"_s.arg(
+            shown(r.text(*t, *t + 1)));
         return out;
     }
     if (auto refusal = strayOperator(r)) {
