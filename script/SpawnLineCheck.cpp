@@ -74,6 +74,11 @@ Judgement judge(QStringView line, ScriptTarget target)
             out.refusal = judgeSpawnCall(r, first, t, target, out.calls);
             if (out.refusal)
                 return out;
+        } else if (isNameAlone(r, first, t)) {
+            out.refusal = u"it holds %1 alone as a statement: a function is called with its "
+                          "arguments in parentheses, and a name alone does nothing"_s.arg(
+                              shown(r.text(first)));
+            return out;
         }
         if (end) {
             // Something after the last semicolon: the statement has none. A block is left to

@@ -66,6 +66,19 @@ bool holdsEmit(const Reader& r, qsizetype first, qsizetype last)
     return false;
 }
 
+// The words the compiler reserves: a statement of one of them alone may be whole.
+bool isKeyword(QStringView name)
+{
+    static constexpr QStringView kKeywords[] = {
+        u"__addressof", u"assert",  u"break",  u"case",  u"char",   u"const",  u"continue",
+        u"default",     u"defined", u"do",     u"else",  u"__emit", u"enum",   u"exit",
+        u"for",         u"forward", u"goto",   u"if",    u"native", u"new",    u"operator",
+        u"public",      u"return",  u"sizeof", u"sleep", u"state",  u"static", u"stock",
+        u"switch",      u"tagof",   u"while",
+    };
+    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
+}
+
 } // namespace
 
 std::optional<QString> unpairedBracket(const Reader& r)
@@ -152,6 +165,12 @@ std::optional<QString> strayOperator(const Reader& r)
         }
     }
     return std::nullopt;
+}
+
+bool isNameAlone(const Reader& r, qsizetype first, qsizetype last)
+{
+    return last == first + 1 && r.tokens.at(first).kind == TokenKind::Identifier &&
+           !isKeyword(r.text(first)) && isAscii(r.text(first));
 }
 
 bool isBinaryOnly(QStringView punct)

@@ -26,6 +26,12 @@ std::optional<qsizetype> valuesSideBySide(const PawnTokens::Reader& r, qsizetype
 // argument (".weapon1 = 24" does).
 std::optional<QString> strayOperator(const PawnTokens::Reader& r);
 
+// The statement of tokens [first, last) is a name alone ("print;"): a function without its
+// parentheses is a syntax error, a constant does nothing (a warning), a name the includes
+// define empty leaves an empty statement. Keywords ("exit;", "return;") and names with letters
+// beyond ASCII are left to the compiler.
+bool isNameAlone(const PawnTokens::Reader& r, qsizetype first, qsizetype last);
+
 // Operators that need a value on their left, so that an argument cannot begin with them.
 bool isBinaryOnly(QStringView punct);
 

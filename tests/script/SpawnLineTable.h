@@ -49,6 +49,7 @@ inline const QString kStatementInside = u"which ends a statement inside the pare
 inline const QString kTwoOperators = u"two operators side by side"_s;
 inline const QString kWeaponElsewhere = u"which open.mp tags as a weapon"_s;
 inline const QString kDecimalInSum = u"so it works out to a decimal"_s;
+inline const QString kNameAlone = u"alone as a statement"_s;
 
 inline const Row kRows[] = {
     // What passes on both servers.
@@ -170,6 +171,11 @@ inline const Row kRows[] = {
      {}},
     {"operators read before a name",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, tagof cellmax, defined WEAPON_MP5);"_s,
+     {},
+     {},
+     {}},
+    {"a keyword alone after the call",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); sleep;"_s,
      {},
      {},
      {}},
@@ -424,6 +430,22 @@ inline const Row kRows[] = {
      ",25\t,199\t,WEAPON_MP5 \t652)\t; // saved by /save"_s,
      kSideBySide,
      kSideBySide,
+     {}},
+    {"a function's name alone after the call",
+     u"AddPlayerClass (300  ,  1328.254  , 2320 ,1726.687,1977.8381  ,19\t,101  ,\tWEAPON_COLT45  "
+     ",727  ,  46  ,152  ); print;(\"spawn\");"_s,
+     kNameAlone,
+     kNameAlone,
+     {}},
+    {"a constant alone after the call",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); MAX_PLAYERS;"_s,
+     kNameAlone,
+     kNameAlone,
+     {}},
+    {"a name defined empty alone after the call",
+     u"AddStaticPickup(1242, 2, 1.0, 2.0, 3.0); _samp_included ;"_s,
+     kNameAlone,
+     kNameAlone,
      {}},
     {"two names side by side",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, cellmax cellmin, 0);"_s,
