@@ -4,49 +4,17 @@
 #include "ScriptInput.h"
 #include "ScriptTarget.h"
 #include "SpawnData.h"
+#include "SpawnDeclarations.h"
 
 #include <optional>
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <span>
 
 // The check of the stored spawn lines: does a line surely fail to compile (an error, or a
 // warning, which this project counts as failing too) with the target's includes? It refuses
 // only what surely fails; a line it cannot judge passes. Each line is judged as it stands in
 // the script: after four blanks, between lines that are whole statements.
-
-// How a parameter of a spawn statement is declared: its tag, and whether it has a default.
-enum class SpawnParameterKind
-{
-    Cell,   // untagged
-    Float,  // Float:
-    Weapon, // WEAPON: (open.mp)
-    Bool    // bool: (open.mp)
-};
-
-struct SpawnParameter
-{
-    QStringView name;
-    SpawnParameterKind kind;
-    bool optional; // declared with a default value, so it may be left out
-};
-
-// One declaration of a spawn statement as the target's includes give it.
-struct SpawnDeclaration
-{
-    QStringView name;
-    std::span<const SpawnParameter> parameters;
-
-    qsizetype required() const;
-};
-
-// The declarations of the five spawn statements of a_samp.inc (SA-MP 0.3.7) or of
-// omp_class.inc, omp_vehicle.inc and omp_pickup.inc (open.mp).
-std::span<const SpawnDeclaration> spawnDeclarations(ScriptTarget target);
-
-// The declaration named `name` for `target`; nullptr when its includes declare none.
-const SpawnDeclaration* spawnDeclaration(ScriptTarget target, QStringView name);
 
 // One argument of a call: where it stands in the line (blanks and comments around it
 // included), the parameter it gives (by place, or by name as in ".weapon1 = 24") and, when its

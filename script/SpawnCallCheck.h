@@ -1,0 +1,13 @@
+#pragma once
+
+#include "PawnTokens.h"
+#include "SpawnLineCheck.h"
+
+#include <optional>
+#include <QList>
+#include <QString>
+
+// Judges the statement of tokens [first, last) that begins with a spawn statement's name: why
+// it surely fails to compile for `target`, or nullopt with its call appended to `calls`.
+std::optional<QString> judgeSpawnCall(const PawnTokens::Reader& r, qsizetype first, qsizetype last,
+                                      ScriptTarget target, QList<SpawnCall>& calls);

@@ -1,0 +1,191 @@
+#include "SpawnLineSyntax.h"
+
+#include "FieldLabels.h"
+
+#include <algorithm>
+#include <QVarLengthArray>
+
+using namespace Qt::StringLiterals;
+using namespace PawnTokens;
+
+namespace SpawnLineSyntax {
+
+namespace {
+
+bool endsValue(const Reader& r, qsizetype t)
+{
+    const TokenKind kind = r.tokens.at(t).kind;
+    return kind == TokenKind::Number || kind == TokenKind::String || kind == TokenKind::Character ||
+           r.is(t, u")") || r.is(t, u"]");
+}
+
+bool startsValue(const Reader& r, qsizetype t)
+{
+    const TokenKind kind = r.tokens.at(t).kind;
+    return kind == TokenKind::Number || kind == TokenKind::Identifier ||
+           kind == TokenKind::String || kind == TokenKind::Character;
+}
+
+// "char" after a value is the operator that counts the cells of that many packed characters.
+bool isPostfixChar(const Reader& r, qsizetype t)
+{
+    return r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == u"char";
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A name right before a number or another name ("WEAPON_MP5 652", a comma lost after the
+// name), unless the name is one of the operators the compiler reads before a name. Names with
+// letters beyond ASCII are left to the compiler.
+bool namesBeforeValue(const Reader& r, qsizetype t)
+{
+    static constexpr QStringView kPrefixOperators[] = {
+        u"sizeof", u"tagof", u"defined", u"state", u"__addressof", u"__emit",
+    };
+    const TokenKind right = r.tokens.at(t + 1).kind;
+    if (r.tokens.at(t).kind != TokenKind::Identifier ||
+        (right != TokenKind::Identifier && right != TokenKind::Number))
+        return false;
+    const QStringView name = r.text(t);
+    return std::find(std::begin(kPrefixOperators), std::end(kPrefixOperators), name) ==
+               std::end(kPrefixOperators) &&
+           isAscii(name) && isAscii(r.text(t + 1));
+}
+
+// "__emit" reads instructions of the abstract machine, whose names and operands stand side by
+// side: an argument that holds it is left to the compiler.
+bool holdsEmit(const Reader& r, qsizetype first, qsizetype last)
+{
+    for (qsizetype t = first; t <= last; ++t) {
+        if (r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == u"__emit")
+            return true;
+    }
+    return false;
+}
+
+// The words the compiler reserves: a statement of one of them alone may be whole.
+bool isKeyword(QStringView name)
+{
+    static constexpr QStringView kKeywords[] = {
+        u"__addressof", u"assert",  u"break",  u"case",  u"char",   u"const",  u"continue",
+        u"default",     u"defined", u"do",     u"else",  u"__emit", u"enum",   u"exit",
+        u"for",         u"forward", u"goto",   u"if",    u"native", u"new",    u"operator",
+        u"public",      u"return",  u"sizeof", u"sleep", u"state",  u"static", u"stock",
+        u"switch",      u"tagof",   u"while",
+    };
+    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
+}
+
+} // namespace
+
+std::optional<QString> unpairedBracket(const Reader& r)
+{
+    QVarLengthArray<QChar, 16> open;
+    for (qsizetype t = 0; t < r.tokens.size(); ++t) {
+        if (r.isOpening(t)) {
+            open.append(r.text(t).front());
+        } else if (r.isClosing(t)) {
+            const QChar closing = r.text(t).front();
+            const QChar expected = open.isEmpty()        ? QChar()
+                                   : open.back() == u'(' ? QChar(u')')
+                                   : open.back() == u'[' ? QChar(u']')
+                                                         : QChar(u'}');
+            if (closing != expected)
+                return u"its parentheses do not pair up: %1 closes nothing that it opened"_s.arg(
+                    shown(r.text(t)));
+            open.removeLast();
+        }
+    }
+    if (!open.isEmpty())
+        return u"its parentheses do not pair up: a %1 is never closed"_s.arg(
+            quoted(QString(open.back())));
+    return std::nullopt;
+}
+
+qsizetype closingOf(const Reader& r, qsizetype open)
+{
+    qsizetype depth = 0;
+    for (qsizetype t = open; t < r.tokens.size(); ++t) {
+        if (r.isOpening(t))
+            ++depth;
+        else if (r.isClosing(t) && --depth == 0)
+            return t;
+    }
+    return -1;
+}
+
+std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsizetype last,
+                                          bool inArgument)
+{
+    for (qsizetype t = first; t < last; ++t) {
+        const TokenKind left = r.tokens.at(t).kind;
+        const TokenKind right = r.tokens.at(t + 1).kind;
+        const bool literalLeft = left == TokenKind::String || left == TokenKind::Character;
+        const bool literalRight = right == TokenKind::String || right == TokenKind::Character;
+        if (literalLeft && literalRight)
+            continue;
+        if (!inArgument && r.is(t, u")")) {
+            if (right != TokenKind::Identifier && startsValue(r, t + 1))
+                return t;
+            continue;
+        }
+        if (isPostfixChar(r, t + 1))
+            continue;
+        if (endsValue(r, t) && (startsValue(r, t + 1) || r.is(t + 1, u"(")))
+            return t;
+        if (inArgument && namesBeforeValue(r, t) && !holdsEmit(r, first, last))
+            return t;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> strayOperator(const Reader& r)
+{
+    const qsizetype n = r.tokens.size();
+    for (qsizetype t = 0; t < n; ++t) {
+        if (r.is(t, u"++") || r.is(t, u"--")) {
+            // Only a variable or an array element can be counted: a name after it, or a name
+            // or "]" before it.
+            const bool prefix = t + 1 < n && r.tokens.at(t + 1).kind == TokenKind::Identifier;
+            const bool postfix =
+                t > 0 && (r.tokens.at(t - 1).kind == TokenKind::Identifier || r.is(t - 1, u"]"));
+            if (!prefix && !postfix)
+                return u"it holds %1 next to a number, which the compiler cannot count up or "
+                       "down (a minus is written once)"_s.arg(shown(r.text(t)));
+        }
+        if (r.is(t, u".")) {
+            const bool names = t > 0 && (r.is(t - 1, u"(") || r.is(t - 1, u",")) && t + 2 < n &&
+                               r.tokens.at(t + 1).kind == TokenKind::Identifier &&
+                               r.is(t + 2, u"=");
+            if (!names)
+                return u"it holds a point that belongs to no number"_s;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isNameAlone(const Reader& r, qsizetype first, qsizetype last)
+{
+    return last == first + 1 && r.tokens.at(first).kind == TokenKind::Identifier &&
+           !isKeyword(r.text(first)) && isAscii(r.text(first));
+}
+
+bool isBinaryOnly(QStringView punct)
+{
+    static constexpr QStringView kBinary[] = {
+        u"+",  u"*",  u"/",  u"%",  u"==",  u"!=",  u"<",    u"<=", u">",  u">=", u"&&",
+        u"||", u"|",  u"^",  u"<<", u">>",  u">>>", u"=",    u"+=", u"-=", u"*=", u"/=",
+        u"%=", u"&=", u"|=", u"^=", u"<<=", u">>=", u">>>=", u"?",  u":",  u";",
+    };
+    return std::find(std::begin(kBinary), std::end(kBinary), punct) != std::end(kBinary);
+}
+
+bool mayFollowCall(const Reader& r, qsizetype t)
+{
+    return r.is(t, u",") || r.is(t, u"&&") || r.is(t, u"||");
+}
+
+} // namespace SpawnLineSyntax
