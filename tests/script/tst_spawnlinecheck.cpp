@@ -1,3 +1,4 @@
+#include "Inputs.h"
 #include "ScriptChecks.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
@@ -10,13 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ScriptInput positioned(ScriptTarget target)
+ScriptInput arenaFor(ScriptTarget target)
 {
-    ScriptInput in;
-    in.NomeGM = u"Arena"_s;
+    ScriptInput in = positioned(u"Arena"_s);
     in.target = target;
-    in.Camera_X = in.Camera_Y = in.Camera_Z = u"1.0"_s;
-    in.Player_X = in.Player_Y = in.Player_Z = in.Player_R = u"2.0"_s;
     return in;
 }
 
@@ -123,7 +121,7 @@ void TestSpawnLineCheck::warningNamesListLineAndReason()
     QFETCH(QString, what);
     QFETCH(QString, field);
 
-    ScriptInput in = positioned(ScriptTarget::OpenMp);
+    ScriptInput in = arenaFor(ScriptTarget::OpenMp);
     SpawnData spawn;
     spawn.Classi_List = {kGood};
     spawn.Classi_Count = 1;
@@ -160,7 +158,7 @@ void TestSpawnLineCheck::warningNamesListLineAndReason()
 // A coordinate the number check refuses is reported first; the code page comes after.
 void TestSpawnLineCheck::runsAfterTheNumberCheck()
 {
-    ScriptInput in = positioned(ScriptTarget::Samp037);
+    ScriptInput in = arenaFor(ScriptTarget::Samp037);
     in.Camera_X = u"1,0"_s;
     SpawnData spawn;
     spawn.Classi_List = {kBad + u" // ☃"_s};
@@ -176,7 +174,7 @@ void TestSpawnLineCheck::runsAfterTheNumberCheck()
 // are not judged.
 void TestSpawnLineCheck::onlyWrittenLinesAreChecked()
 {
-    ScriptInput in = positioned(ScriptTarget::Samp037);
+    ScriptInput in = arenaFor(ScriptTarget::Samp037);
     in.mode = GameMode::TeamMatch;
     SpawnData spawn;
     spawn.Classi_List = {kBad};
@@ -195,7 +193,7 @@ void TestSpawnLineCheck::onlyWrittenLinesAreChecked()
 
 void TestSpawnLineCheck::longLineIsShortenedInTheWarning()
 {
-    const ScriptInput in = positioned(ScriptTarget::Samp037);
+    const ScriptInput in = arenaFor(ScriptTarget::Samp037);
     SpawnData spawn;
     spawn.Classi_List = {kBad + u" // "_s + QString(300, u'x')};
     spawn.Classi_Count = 1;
@@ -207,7 +205,7 @@ void TestSpawnLineCheck::longLineIsShortenedInTheWarning()
 
 void TestSpawnLineCheck::openMpScriptHoldsTheRewrittenLines()
 {
-    ScriptInput in = positioned(ScriptTarget::OpenMp);
+    ScriptInput in = arenaFor(ScriptTarget::OpenMp);
     SpawnData spawn;
     spawn.Classi_List = {u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100);"_s};
     spawn.Classi_Count = 1;
@@ -222,7 +220,7 @@ void TestSpawnLineCheck::openMpScriptHoldsTheRewrittenLines()
 
 void TestSpawnLineCheck::sampLinesStayByteForByte()
 {
-    ScriptInput in = positioned(ScriptTarget::Samp037);
+    ScriptInput in = arenaFor(ScriptTarget::Samp037);
     SpawnData spawn;
     spawn.Classi_List = {u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100, 0, 0, 0, 0);"_s};
     spawn.Classi_Count = 1;
