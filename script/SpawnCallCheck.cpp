@@ -45,6 +45,14 @@ std::optional<qsizetype> decimalInArithmetic(const Reader& r, qsizetype first, q
     return decimal;
 }
 
+// "tagof Float:": the tag's colon ends the argument, and the value is the tag's number.
+bool endsTagOf(const Reader& r, qsizetype first, qsizetype colon)
+{
+    return r.is(colon, u":") && colon - first >= 2 &&
+           r.tokens.at(colon - 1).kind == TokenKind::Identifier &&
+           r.tokens.at(colon - 2).kind == TokenKind::Identifier && r.text(colon - 2) == u"tagof";
+}
+
 // Judges one argument, tokens [first, last) of the call; records it in `argument`.
 std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype last,
                                      qsizetype index, const SpawnParameter* parameter,
@@ -63,7 +71,7 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
         return u"argument %1 begins with %2"_s.arg(number, shown(r.text(first)));
     const qsizetype lastToken = last - 1;
     if (r.tokens.at(lastToken).kind == TokenKind::Punct && !r.isClosing(lastToken) &&
-        !r.is(lastToken, u"++") && !r.is(lastToken, u"--"))
+        !r.is(lastToken, u"++") && !r.is(lastToken, u"--") && !endsTagOf(r, first, lastToken))
         return u"argument %1 ends with %2"_s.arg(number, shown(r.text(lastToken)));
     for (qsizetype t = first; t < last; ++t) {
         if (r.is(t, u";") || r.is(t, u"{") || r.is(t, u"}"))

@@ -174,6 +174,12 @@ inline const Row kRows[] = {
      {},
      {},
      {}},
+    {"the number of a tag",
+     u"AddPlayerClass(tagof Float:, 1.0, 2.0, 3.0, 0.0, 0, 0, 0, 0, 0, 0);"_s,
+     {},
+     {},
+     u"AddPlayerClass(tagof Float:, 1.0, 2.0, 3.0, 0.0, WEAPON_FIST, 0, WEAPON_FIST, 0, "
+     u"WEAPON_FIST, 0);"_s},
     {"a keyword alone after the call",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); sleep;"_s,
      {},
