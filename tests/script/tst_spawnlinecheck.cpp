@@ -122,9 +122,7 @@ void TestSpawnLineCheck::warningNamesListLineAndReason()
     QFETCH(QString, field);
 
     ScriptInput in = arenaFor(ScriptTarget::OpenMp);
-    SpawnData spawn;
-    spawn.Classi_List = {kGood};
-    spawn.Classi_Count = 1;
+    SpawnData spawn = withClasses({kGood});
     if (teams) {
         in.mode = GameMode::TeamMatch;
         spawn.Team_Count = 2;
@@ -160,9 +158,7 @@ void TestSpawnLineCheck::runsAfterTheNumberCheck()
 {
     ScriptInput in = arenaFor(ScriptTarget::Samp037);
     in.Camera_X = u"1,0"_s;
-    SpawnData spawn;
-    spawn.Classi_List = {kBad + u" // ☃"_s};
-    spawn.Classi_Count = 1;
+    SpawnData spawn = withClasses({kBad + u" // ☃"_s});
     QCOMPARE(findFailedCheck(in, spawn)->field, u"Camera_X"_s);
     in.Camera_X = u"1.0"_s;
     QVERIFY(findFailedCheck(in, spawn)->message.contains(u"would not compile"_s));
@@ -176,9 +172,7 @@ void TestSpawnLineCheck::onlyWrittenLinesAreChecked()
 {
     ScriptInput in = arenaFor(ScriptTarget::Samp037);
     in.mode = GameMode::TeamMatch;
-    SpawnData spawn;
-    spawn.Classi_List = {kBad};
-    spawn.Classi_Count = 1;
+    SpawnData spawn = withClasses({kBad});
     spawn.Team_Count = 1;
     spawn.Team_Names = {u"Red"_s};
     spawn.Team_Colors = {0};
@@ -194,9 +188,7 @@ void TestSpawnLineCheck::onlyWrittenLinesAreChecked()
 void TestSpawnLineCheck::longLineIsShortenedInTheWarning()
 {
     const ScriptInput in = arenaFor(ScriptTarget::Samp037);
-    SpawnData spawn;
-    spawn.Classi_List = {kBad + u" // "_s + QString(300, u'x')};
-    spawn.Classi_Count = 1;
+    SpawnData spawn = withClasses({kBad + u" // "_s + QString(300, u'x')});
     const QString message = findFailedCheck(in, spawn)->message;
     QVERIFY(message.contains(kBad));
     QVERIFY(message.contains(u"x\u2026"_s));
@@ -206,9 +198,7 @@ void TestSpawnLineCheck::longLineIsShortenedInTheWarning()
 void TestSpawnLineCheck::openMpScriptHoldsTheRewrittenLines()
 {
     ScriptInput in = arenaFor(ScriptTarget::OpenMp);
-    SpawnData spawn;
-    spawn.Classi_List = {u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100);"_s};
-    spawn.Classi_Count = 1;
+    SpawnData spawn = withClasses({u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100);"_s});
     spawn.Veicoli_List = {u"AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 90.0, -1, -1, 600, 1);"_s};
     spawn.Veicoli_Count = 1;
     QCOMPARE(findFailedCheck(in, spawn), std::nullopt);
@@ -221,9 +211,8 @@ void TestSpawnLineCheck::openMpScriptHoldsTheRewrittenLines()
 void TestSpawnLineCheck::sampLinesStayByteForByte()
 {
     ScriptInput in = arenaFor(ScriptTarget::Samp037);
-    SpawnData spawn;
-    spawn.Classi_List = {u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100, 0, 0, 0, 0);"_s};
-    spawn.Classi_Count = 1;
+    SpawnData spawn =
+        withClasses({u"AddPlayerClass (0, 1.0, 2.0, 3.0, 0.0, 24, 100, 0, 0, 0, 0);"_s});
     spawn.Veicoli_List = {u"AddStaticVehicleEx(411, 1.0, 2.0, 3.0, 90.0, -1, -1, 600, 1);"_s};
     spawn.Veicoli_Count = 1;
     const QStringList script = buildScript(in, spawn);
