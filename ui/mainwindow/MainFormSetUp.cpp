@@ -29,15 +29,24 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// The window's typed fields of the kinds `kinds`, top to bottom.
-QList<QLineEdit*> typedFieldsOf(const Ui::TMain_Form& ui, std::initializer_list<FieldKind> kinds)
+// The window's typed fields for which `wanted` holds, top to bottom.
+template <typename Wanted>
+QList<QLineEdit*> typedFieldsWhere(const Ui::TMain_Form& ui, Wanted wanted)
 {
     QList<QLineEdit*> fields;
     for (const TypedField& field : typedFields()) {
-        if (std::find(kinds.begin(), kinds.end(), field.kind) != kinds.end())
-            fields << ui.centralwidget->findChild<QLineEdit*>(QString(field.name));
+        if (wanted(field))
+            fields << typedControl(ui, field);
     }
     return fields;
+}
+
+// The window's typed fields of the kinds `kinds`, top to bottom.
+QList<QLineEdit*> typedFieldsOf(const Ui::TMain_Form& ui, std::initializer_list<FieldKind> kinds)
+{
+    return typedFieldsWhere(ui, [kinds](const TypedField& field) {
+        return std::find(kinds.begin(), kinds.end(), field.kind) != kinds.end();
+    });
 }
 
 // A menu item that shows an action takes whatever it does not set itself from the action
@@ -152,10 +161,10 @@ void TMain_Form::setUpServerChoice()
 
 void TMain_Form::setUpFields()
 {
-    // The layout enables or disables each field; its background follows from that.
+    // The layout enables or disables each field that has a check box; its background follows
+    // from that.
     for (QLineEdit* field :
-         {ui->FC_Chat, ui->FC_Screen, ui->FC_Screen_Time, ui->FC_Money, ui->Interior_ID,
-          ui->Kill_Money, ui->Kill_Score, ui->TKill_Money, ui->TKill_Score})
+         typedFieldsWhere(*ui, [](const TypedField& typed) { return typed.box != nullptr; }))
         setFieldActive(field, field->isEnabled());
     // The team count keeps the normal field colour also while it is hidden and disabled.
     setFieldBackground(ui->N_Team, activeFieldColor());

@@ -14,13 +14,18 @@ template <typename Control> Control* control(const Ui::TMain_Form& ui, QLatin1St
 
 } // namespace
 
+QLineEdit* typedControl(const Ui::TMain_Form& ui, const TypedField& field)
+{
+    return control<QLineEdit>(ui, field.name);
+}
+
 ScriptInput formInput(const Ui::TMain_Form& ui, quint32 chatColor)
 {
     ScriptInput in;
     in.target = ui.ServerOpenMp->isChecked() ? ScriptTarget::OpenMp : ScriptTarget::Samp037;
     in.mode = ui.DM_Radio->isChecked() ? GameMode::Deathmatch : GameMode::TeamMatch;
     for (const TypedField& field : typedFields())
-        in.*field.text = control<QLineEdit>(ui, field.name)->text();
+        in.*field.text = typedControl(ui, field)->text();
     for (const ProjectCheck& check : projectChecks())
         in.*check.value = control<QCheckBox>(ui, check.control)->isChecked();
     in.chatColor = chatColor;
@@ -31,7 +36,7 @@ void showInput(Ui::TMain_Form& ui, const ScriptInput& input)
 {
     (input.target == ScriptTarget::OpenMp ? ui.ServerOpenMp : ui.ServerSamp037)->setChecked(true);
     for (const TypedField& field : typedFields())
-        control<QLineEdit>(ui, field.name)->setText(input.*field.text);
+        typedControl(ui, field)->setText(input.*field.text);
     for (const ProjectCheck& check : projectChecks())
         control<QCheckBox>(ui, check.control)->setChecked(input.*check.value);
     // The checked one of the two is never unchecked directly: checking the other does it.
@@ -59,8 +64,7 @@ void fitToText(QLabel* label)
 void whenFormChanges(Ui::TMain_Form& ui, QObject* context, const std::function<void()>& changed)
 {
     for (const TypedField& field : typedFields())
-        QObject::connect(control<QLineEdit>(ui, field.name), &QLineEdit::textChanged, context,
-                         changed);
+        QObject::connect(typedControl(ui, field), &QLineEdit::textChanged, context, changed);
     for (const ProjectCheck& check : projectChecks())
         QObject::connect(control<QCheckBox>(ui, check.control), &QCheckBox::toggled, context,
                          changed);

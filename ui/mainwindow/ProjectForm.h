@@ -7,7 +7,9 @@
 #include <QtGlobal>
 
 class QLabel;
+class QLineEdit;
 class QObject;
+struct TypedField;
 
 namespace Ui {
 class TMain_Form;
@@ -25,6 +27,9 @@ ScriptInput formInput(const Ui::TMain_Form& ui, quint32 chatColor);
 // last; a check box's rule enables its field in either mode, so the caller runs the mode's
 // rule again afterwards.
 void showInput(Ui::TMain_Form& ui, const ScriptInput& input);
+
+// The control that holds the typed field `field`.
+QLineEdit* typedControl(const Ui::TMain_Form& ui, const TypedField& field);
 
 // The counts beside the edit buttons, for the lines stored in `spawn`.
 void showCounts(Ui::TMain_Form& ui, const SpawnData& spawn);
