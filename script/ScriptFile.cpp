@@ -1,6 +1,7 @@
 #include "ScriptFile.h"
 
 #include "AppError.h"
+#include "Ascii.h"
 #include "CodePage.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace {
 
 // About what a disk takes in one write at full speed; small enough to stay in the cache.
 constexpr qsizetype kChunkBytes = 64 * 1024;
-
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
 
 } // namespace
 

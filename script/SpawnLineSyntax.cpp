@@ -1,5 +1,6 @@
 #include "SpawnLineSyntax.h"
 
+#include "Ascii.h"
 #include "FieldLabels.h"
 
 #include <algorithm>
@@ -30,11 +31,6 @@ bool startsValue(const Reader& r, qsizetype t)
 bool isPostfixChar(const Reader& r, qsizetype t)
 {
     return r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == u"char";
-}
-
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // A name right before a number or another name ("WEAPON_MP5 652", a comma lost after the
