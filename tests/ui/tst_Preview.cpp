@@ -10,7 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -102,6 +102,21 @@ QString decoded(const QByteArray& bytes)
 QString previewText(QDialog* preview)
 {
     return control<QPlainTextEdit>(preview, u"Script_Memo"_s)->toPlainText();
+}
+
+// Whether every character of `text` takes the same advance in `font`, narrow and wide
+// letters alike, so that its columns line up: measured, whatever the font calls itself.
+bool columnsLineUp(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const qreal column = metrics.horizontalAdvance(u"M"_s);
+    if (column <= 0 || !qFuzzyCompare(metrics.horizontalAdvance(u"iiii"_s), 4 * column))
+        return false;
+    for (const QString& line : text.split(u'\n')) {
+        if (qAbs(metrics.horizontalAdvance(line) - column * line.size()) > column / 4)
+            return false;
+    }
+    return true;
 }
 
 QStringList filesIn(const QTemporaryDir& dir)
@@ -254,7 +269,9 @@ private Q_SLOTS:
                 auto* memo = control<CodeView>(preview, u"Script_Memo"_s);
                 QVERIFY(memo->isReadOnly());
                 // On Windows the offscreen platform has no system faces to find one in.
-                QVERIFY(QFontInfo(memo->font()).fixedPitch() || isOffscreenOnWindows());
+                if (!isOffscreenOnWindows())
+                    QVERIFY2(columnsLineUp(memo->font(), previewText(preview)),
+                             qPrintable(memo->font().toString()));
                 QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
                 QVERIFY(memo->document()->findChild<PawnHighlighter*>());
                 // Every line numbered in the gutter beside the text.
