@@ -172,7 +172,7 @@ private Q_SLOTS:
             },
             kPreview);
         runPreview(form, trigger);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         // Line for line the file's text; the file's last line break ends the text.
         QCOMPARE(shown + u"\n"_s, decoded(written));
@@ -193,7 +193,7 @@ private Q_SLOTS:
         answers.then<QFileDialog>(
             [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"previewed"_s)); });
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         const QByteArray generated = readAll(dir.filePath(u"generated.pwn"_s));
         QVERIFY(!generated.isEmpty());
@@ -228,7 +228,7 @@ private Q_SLOTS:
             },
             kPreview);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         // No save dialog, no question: the command ended with the window.
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(form->lastScriptName().isEmpty());
@@ -242,14 +242,14 @@ private Q_SLOTS:
         MessageBoxSeen box;
         answers.thenMessageBox(&box);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(box.title, u"Warning"_s);
         QCOMPARE(box.text, u"You must insert a name for the gamemode"_s);
 
         form.type(u"NomeGM"_s, u"gm"_s);
         answers.thenMessageBox(&box);
         runPreview(form, Trigger::MenuItem);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(box.text, u"You must insert at least one spawnpoint for players"_s);
     }
 
@@ -306,7 +306,7 @@ private Q_SLOTS:
             kPreview);
         runPreview(form, Trigger::Shortcut);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(secondSize, firstSize);
     }
 
@@ -343,7 +343,7 @@ private Q_SLOTS:
             runPreview(form, Trigger::Shortcut);
         else
             form.click(u"Crea"_s);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         QCOMPARE(seen.icon, QMessageBox::Question);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
