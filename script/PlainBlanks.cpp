@@ -11,10 +11,11 @@ enum class Fate
 
 Fate fateOf(char16_t c)
 {
+    // Printable ASCII, nearly all of a spawn line, is decided first.
+    if (c >= 0x20 && c < 0xA0)
+        return Fate::Kept;
     if (c < 0x20)
         return c == 0 || c == u'\t' || c == u'\n' || c == u'\r' ? Fate::Kept : Fate::Blank;
-    if (c < 0xA0)
-        return Fate::Kept;
     if (c == 0x00A0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000)
         return Fate::Blank;
     if (c == 0x200B || c == 0xFEFF)
@@ -28,12 +29,15 @@ QString withPlainBlanks(QString text)
 {
     // One pass that writes only when something changes: a paste of hundreds of thousands of
     // lines goes through here.
-    qsizetype from = 0;
-    const qsizetype size = text.size();
-    while (from < size && fateOf(text.at(from).unicode()) == Fate::Kept)
-        ++from;
-    if (from == size)
+    const auto* begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = begin + text.size();
+    const char16_t* first = begin;
+    while (first != end && fateOf(*first) == Fate::Kept)
+        ++first;
+    if (first == end)
         return text;
+    qsizetype from = first - begin;
+    const qsizetype size = text.size();
     QChar* data = text.data();
     qsizetype to = from;
     for (; from < size; ++from) {
