@@ -31,10 +31,12 @@ enum ExitStatus
     ExitUsageError = 2, // the arguments were wrong
 };
 
-// True when the arguments ask for something that needs no window (--generate, --help,
-// --version): the program then runs on QCoreApplication and needs no display. Looked at
-// before any application object exists, so without parsing.
-bool runsWithoutWindow(int argc, char* argv[]);
+// True when the arguments, the program's name first, ask for something that needs no
+// window: --generate, --help, --version, or arguments that are wrong, whose usage message
+// needs no display either. The program then runs on QCoreApplication. Looked at before any
+// application object exists, so Qt's own options (-platform and the like) are still among
+// the arguments and count as right.
+bool runsWithoutWindow(const QStringList& arguments);
 
 // Reads the arguments (the program's name first) with QCommandLineParser. --help and
 // --version print their text to standard output and end the program with status 0, as Qt's

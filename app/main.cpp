@@ -40,11 +40,15 @@ int runWindow(QApplication& app, const CommandLine& request)
 
 } // namespace
 
-// With --generate (or --help, --version) the program runs without a window and needs no
-// display; otherwise it opens the main window and ends with status 0 once it has closed.
+// With --generate (or --help, --version, or wrong arguments) the program runs without a
+// window and needs no display; otherwise it opens the main window and ends with status 0
+// once it has closed.
 int main(int argc, char* argv[])
 {
-    const bool windowless = runsWithoutWindow(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool windowless = runsWithoutWindow(arguments);
     std::unique_ptr<QCoreApplication> app = windowless
                                                 ? std::make_unique<QCoreApplication>(argc, argv)
                                                 : std::make_unique<QApplication>(argc, argv);

@@ -9,9 +9,11 @@ windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
-    # Benchmarks, and the package check's tools.
+    # Benchmarks, and the package check's tools. Noto Sans Mono, which many desktops make
+    # the "monospace" face, is a fixed font that Qt does not flag as fixed-pitch: with it
+    # every run meets the harder case of choosing the preview's font.
     wanted=("${build[@]}" libbenchmark-dev libxcb1-dev dpkg-dev file desktop-file-utils lintian appstream
-        shared-mime-info)
+        shared-mime-info fonts-noto-mono)
     ;;
 windows)
     # The cross compiler, the host's Qt tools (moc, rcc, uic of this same Qt) and Qt's

@@ -39,7 +39,23 @@ wait_until() {
     echo "Windows check: timed out waiting for $what" >&2
     return 1
 }
-windows_shown() { [ "$(xdotool search --onlyvisible --class vantrelo.exe 2>/dev/null | wc -l)" -eq "$1" ]; }
+# The program's windows on the screen, one id a line.
+program_windows() { xdotool search --onlyvisible --class vantrelo.exe 2>/dev/null || true; }
+windows_shown() { [ "$(program_windows | wc -l)" -eq "$1" ]; }
+# The program's window that is not among the ids in $1: the one the last step opened.
+new_window() { comm -13 <(sort <<<"$1") <(program_windows | sort) | tail -1; }
+# Whether window $1 has the keyboard focus, so that keys typed now reach it. A window is
+# mapped before Wine gives it the focus; until then it is asked for the focus again.
+# Without a window manager there is no active window to ask for, only the X focus; -f
+# reports the focused window itself, the other form its top-level client.
+has_focus() {
+    local focused
+    for focused in "$(xdotool getwindowfocus -f 2>/dev/null)" "$(xdotool getwindowfocus 2>/dev/null)"; do
+        [ "$focused" = "$1" ] && return 0
+    done
+    xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
+    return 1
+}
 replaced() { ! grep -q "an older script" "$work/desert.pwn"; }
 # The window is mapped before it is painted: a picture counts once it holds the window's many
 # colours rather than one blank.
@@ -53,16 +69,24 @@ wine_pid=$!
 trap 'kill $wine_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 
 wait_until "the main window" windows_shown 1
-main=$(xdotool search --onlyvisible --class vantrelo.exe | head -1)
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+main=$(program_windows | head -1)
+wait_until "the main window to have the focus" has_focus "$main"
 wait_until "the window to be painted" painted
 cp "$work/window.png" docs/windows-main-window.png
 
+# Keys are typed into a window only once it has the focus: typed any earlier, they go to
+# the window before it, or nowhere.
+before=$(program_windows)
 xdotool key --clearmodifiers ctrl+s
 wait_until "the save dialog" windows_shown 2
+dialog=$(new_window "$before")
+wait_until "the save dialog to have the focus" has_focus "$dialog"
 xdotool type --delay 20 "$(winepath -w "$work")\\desert"
+before=$(program_windows)
 xdotool key Return
 wait_until "the replace question" windows_shown 3
+question=$(new_window "$before")
+wait_until "the replace question to have the focus" has_focus "$question"
 xdotool key shift+Tab space
 wait_until "the script to be written" replaced
 wait_until "the dialogs to close" windows_shown 1

@@ -60,7 +60,7 @@ ModalAnswers::~ModalAnswers()
     // A window opened without exec() may not have been looked at yet.
     if (liveSets().constLast() == this) {
         if (QWidget* modal = waitingModal())
-            refuse(modal);
+            m_abandoned ? dismiss(modal) : refuse(modal);
     }
     liveSets().removeOne(this);
     // An exception on its way out is the test's failure already.
@@ -114,14 +114,32 @@ void ModalAnswers::look()
     QWidget* modal = waitingModal();
     if (!modal)
         return;
+    if (m_abandoned) {
+        dismiss(modal);
+        return;
+    }
     if (m_answers.isEmpty() || !m_answers.constFirst().fits(modal)) {
         refuse(modal);
         return;
     }
     const Answer answer = m_answers.takeFirst();
+    const bool failedBefore = QTest::currentTestFailed();
+    const QPointer<QWidget> answered = modal;
     inAnswer().append(modal);
     answer.run(modal);
     inAnswer().removeIf([modal](const QPointer<QWidget>& w) { return !w || w == modal; });
+    if (!failedBefore && QTest::currentTestFailed())
+        abandon(answered);
+}
+
+// After a check failed inside an answer: the answer returned early and may have left its
+// window open, and the answers after it were written for a test that went on as planned.
+void ModalAnswers::abandon(QWidget* modal)
+{
+    m_abandoned = true;
+    m_answers.clear();
+    if (modal && modal->isVisible())
+        dismiss(modal);
 }
 
 // Notes, reports and closes a window no answer waits for.

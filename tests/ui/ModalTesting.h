@@ -26,6 +26,11 @@
 // - an answer still unused when the set ends fails the test at the line that gave it.
 // Only the first failure of a test is reported: what follows it is its consequence.
 //
+// A check that fails inside an answer returns from the answer only, while the code under
+// test goes on. The set then closes that window, drops its other answers and closes every
+// later window quietly, so that the code under test returns; VERIFY_ANSWERED() in the test
+// then ends the test function without a second, derived failure.
+//
 // An answer may open a modal window of its own (a colour dialog inside an editor): a later
 // answer of the same set, or a set made inside the answer, takes it. While sets are nested
 // only the newest one answers, and no set touches a window whose answer is still running.
@@ -74,6 +79,9 @@ public:
     bool allAnswered() const { return m_answers.isEmpty(); }
     const QStringList& unexpected() const { return m_unexpected; }
 
+    // Whether a check failed inside one of the answers, which ended the set's answering.
+    bool abandoned() const { return m_abandoned; }
+
 private:
     struct Answer
     {
@@ -86,13 +94,26 @@ private:
     void lookAgainSoon();
     void look();
     void refuse(QWidget* modal);
+    void abandon(QWidget* modal);
     void fail(const QString& message, const std::source_location& where) const;
 
     QList<Answer> m_answers;
     QStringList m_unexpected;
     std::source_location m_made;
     int m_exceptionsAtStart = 0;
+    bool m_abandoned = false;
 };
+
+// Checks that every answer of `answers` was used, as QVERIFY(answers.allAnswered()) does.
+// When the test has failed already (a check inside an answer returns from the answer
+// only), ends the test function instead, reporting nothing more: what the test checks after
+// that failure would report its consequences.
+#define VERIFY_ANSWERED(answers)                                                                   \
+    do {                                                                                           \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+        QVERIFY((answers).allAnswered());                                                          \
+    } while (false)
 
 using MessageBoxSeen = ModalAnswers::MessageBoxSeen;
 

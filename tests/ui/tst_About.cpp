@@ -197,7 +197,7 @@ void TestAbout::enterCloses()
     });
     const int result = box.exec();
 
-    QVERIFY(answers.allAnswered());
+    VERIFY_ANSWERED(answers);
     QCOMPARE(focused, u"OKButton"_s);
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(!box.isVisible());
@@ -211,7 +211,7 @@ void TestAbout::closeBoxCloses()
     answers.then<TAboutBox>([](TAboutBox* shown) { shown->close(); });
     box.exec();
 
-    QVERIFY(answers.allAnswered());
+    VERIFY_ANSWERED(answers);
     QVERIFY(!box.isVisible());
 }
 

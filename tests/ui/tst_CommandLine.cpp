@@ -102,6 +102,20 @@ private Q_SLOTS:
             << good << (generate + QStringList{u"--verbose"_s}) << 2 << u"verbose"_s;
         QTest::newRow("a second project")
             << good << (generate + QStringList{u"{project}"_s}) << 2 << u"unexpected argument"_s;
+        // Wrong arguments for the window are told without reaching for a display.
+        QTest::newRow("unknown option, no window")
+            << good << QStringList{u"--badoption"_s} << 2 << u"Unknown option 'badoption'."_s;
+        QTest::newRow("unknown short option, no window")
+            << good << QStringList{u"-x"_s, u"{project}"_s} << 2 << u"Unknown option 'x'."_s;
+        QTest::newRow("--output without --generate")
+            << good << QStringList{u"{project}"_s, u"--output"_s, u"{script}"_s} << 2
+            << u"--output and --server go with --generate."_s;
+        QTest::newRow("two projects for the window")
+            << good << QStringList{u"{project}"_s, u"{project}"_s} << 2
+            << u"Only one project can be opened."_s;
+        QTest::newRow("Qt's own option beside a wrong one")
+            << good << QStringList{u"-platform"_s, u"offscreen"_s, u"--server"_s, u"samp"_s} << 2
+            << u"--output and --server go with --generate."_s;
     }
     void exitStatus()
     {
@@ -130,6 +144,11 @@ private Q_SLOTS:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(error), qPrintable(err));
+        // Wrong arguments are told with the way to the usage, and nothing else.
+        if (status == 2)
+            QVERIFY2(err.startsWith(u"Vantrelo: "_s) && err.count(u'\n') == 2 &&
+                         err.endsWith(u"\nTry \"Vantrelo --help\".\n"_s),
+                     qPrintable(err));
         QCOMPARE(run.out, QByteArray());
         const QByteArray written = readAll(script);
         if (status == 0) {

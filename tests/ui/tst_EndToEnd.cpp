@@ -66,7 +66,7 @@ void TestEndToEnd::deathmatchScript()
             [](QColorDialog* dialog) { answerColourDialog(dialog, QColor(0x12, 0x34, 0x56)); },
             u"FC_Chat_Color_Dialog"_s);
         click(main.control<ColorPanel>(u"FC_Chat_Color"_s));
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
     }
     main.check(u"FC_Screen_Check"_s);
     main.type(u"FC_Screen"_s, u"~w~Desert ~r~DM"_s);

@@ -216,7 +216,7 @@ private Q_SLOTS:
 
         QColor offered;
         chooseChatColour(answers, form, Qt::red, true, &offered);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(offered, QColor(Qt::black));
         QCOMPARE(panelColour(form.get()), QColor(Qt::red));
         QCOMPARE(form->chatColor(), 0x0000FFu);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(form->chatColor(), 0x563412u);
 
         chooseChatColour(answers, form, Qt::blue, false);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(panelColour(form.get()), QColor(0x12, 0x34, 0x56));
         QCOMPARE(form->chatColor(), 0x563412u);
 

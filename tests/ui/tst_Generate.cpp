@@ -214,7 +214,7 @@ private Q_SLOTS:
 
         ready.saveAs(u"mode"_s);
         runGenerate(ready.form, trigger);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
 
         QCOMPARE(readAll(ready.dir.filePath(u"mode.pwn"_s)), ready.script());
         QCOMPARE(QDir(ready.dir.path()).entryList(QDir::Files), QStringList{u"mode.pwn"_s});
@@ -288,7 +288,7 @@ private Q_SLOTS:
         answers.thenMessageBox(&box);
         runGenerate(form, trigger);
 
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(box.text, message);
         QCOMPARE(box.title, u"Warning"_s);
         QCOMPARE(box.icon, QMessageBox::Warning);
@@ -371,7 +371,7 @@ private Q_SLOTS:
         ready.answers.thenMessageBox(&seen);
         ready.form.click(u"Crea"_s);
 
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.title, u"Warning"_s);
         QVERIFY(ready.form->lastScriptName().isEmpty());
@@ -414,7 +414,7 @@ private Q_SLOTS:
         MessageBoxSeen seen;
         ready.answers.thenMessageBox(&seen);
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(seen.title, u"Warning"_s);
         QVERIFY2(seen.text.contains(u"Line %1 of "_s.arg(lines.size())), qPrintable(seen.text));
         QVERIFY2(seen.text.contains(lines.last()), qPrintable(seen.text));
@@ -431,7 +431,7 @@ private Q_SLOTS:
             confirmName(dialog, ready.dir.filePath(u"late"_s));
         });
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
 
         ready.input.NomeGM = u"changed"_s;
         QCOMPARE(readAll(ready.dir.filePath(u"late.pwn"_s)), ready.script());
@@ -454,7 +454,7 @@ private Q_SLOTS:
             confirmName(dialog, chosen);
         });
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(filters, QStringList{u"PAWN Scripts (*.pwn)"_s});
         // The dialog asks about the script file itself, not about the name as typed.
@@ -476,7 +476,7 @@ private Q_SLOTS:
         ready.answers.then<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(offered, chosen);
         QCOMPARE(readAll(chosen + u".pwn"_s), ready.script());
     }
@@ -517,7 +517,7 @@ private Q_SLOTS:
         });
         ready.form.click(u"Crea"_s);
 
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(question.icon, QMessageBox::Warning);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.text, u"mode.pwn already exists.\nDo you want to replace it?"_s);
@@ -535,7 +535,7 @@ private Q_SLOTS:
         writeFile(ready.dir.filePath(u"mode"_s), "other");
         ready.saveAs(u"mode"_s);
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QVERIFY(QFile::exists(ready.dir.filePath(u"mode.pwn"_s)));
         QCOMPARE(readAll(ready.dir.filePath(u"mode"_s)), QByteArray("other"));
     }
@@ -550,7 +550,7 @@ private Q_SLOTS:
             dialog->reject();
         });
         ready.form.click(u"Crea"_s);
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QVERIFY(QDir(ready.dir.path()).isEmpty());
         QVERIFY(ready.form->lastScriptName().isEmpty());
         QCOMPARE(ready.form.state(), before);
@@ -569,7 +569,7 @@ private Q_SLOTS:
         ready.answers.thenMessageBox(&box);
         ready.form.click(u"Crea"_s);
 
-        QVERIFY(ready.answers.allAnswered());
+        VERIFY_ANSWERED(ready.answers);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, u"Vantrelo 0.1"_s);
         QCOMPARE(box.buttonCount, 1);

@@ -86,7 +86,7 @@ private Q_SLOTS:
                 QTest::mouseClick(box->findChild<QPushButton*>(u"OKButton"_s), Qt::LeftButton);
             });
             form.control<QAction>(u"HelpAboutItem"_s)->trigger();
-            QVERIFY(answers.allAnswered());
+            VERIFY_ANSWERED(answers);
             QCOMPARE(shown.size(), i + 1);
             // Gone as soon as the command has ended.
             QVERIFY(shown.last().isNull());

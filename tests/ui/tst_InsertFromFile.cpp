@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "DM.h"
 #include "ModalTesting.h"
+#include "PastedBlanks.h"
 #include "SpawnFile.h"
 #include "SpawnMemo.h"
 #include "TestFiles.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void refusesWhatIsNotText_data();
     void refusesWhatIsNotText();
     void undoneInOneStep();
+    void fileBlanksArePlain_data();
+    void fileBlanksArePlain();
     void droppedFileIsInserted();
     void editorFiltersTheFileLinesOnOk();
 };
@@ -262,6 +265,28 @@ void TestInsertFromFile::undoneInOneStep()
     QCOMPARE(memo.toPlainText(), before);
     memo.redo();
     QCOMPARE(memo.toPlainText(), before + kClass + u"\n"_s + kClass + u"\n"_s);
+}
+
+void TestInsertFromFile::fileBlanksArePlain_data()
+{
+    addPastedBlanksRows();
+}
+
+// The lines of a file enter with plain blanks, as pasted text does, in one undo step.
+void TestInsertFromFile::fileBlanksArePlain()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, plain);
+
+    QTemporaryDir dir;
+    const QString path = fileIn(dir, u"positions.txt"_s, (pasted + u"\r\n"_s).toUtf8());
+    SpawnMemo memo;
+    memo.setPlainText(kClass + u"\n"_s);
+    memo.moveCursor(QTextCursor::End);
+    QVERIFY(memo.insertFile(path));
+    QCOMPARE(memo.toPlainText(), kClass + u"\n"_s + plain + u"\n"_s);
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), kClass + u"\n"_s);
 }
 
 // A file dropped from a file manager: its lines at the drop place, not its name.

@@ -4,10 +4,12 @@
 #include "Armi.h"
 #include "DM.h"
 #include "ModalTesting.h"
+#include "PastedBlanks.h"
 #include "SpawnLines.h"
 #include "Veicoli.h"
 #include "WidgetTesting.h"
 
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void pasteAtCursor_data();
     void pasteAtCursor();
     void pasteUndoneInOneStep();
+    void pastedBlanksArePlain_data();
+    void pastedBlanksArePlain();
 };
 
 void TestLineListEditors::window_data()
@@ -350,6 +354,49 @@ void TestLineListEditors::pasteUndoneInOneStep()
     QCOMPARE(undone, u"AddStaticVehicle(1);\nAddStaticVehicle(2);\n"_s);
     QCOMPARE(redone, u"AddStaticVehicle(3);\nAddStaticVehicle(4);\nAddStaticVehicle(5);\n"_s);
     QCOMPARE(list, stored);
+}
+
+void TestLineListEditors::pastedBlanksArePlain_data()
+{
+    addPastedBlanksRows();
+}
+
+// Pasted with Ctrl+V and dropped, the text's blanks enter plain; one Ctrl+Z takes the
+// paste back whole.
+void TestLineListEditors::pastedBlanksArePlain()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, plain);
+
+    const QString stored = u"AddPlayerClass(9);"_s;
+    QStringList list = {stored};
+    QString before, afterPaste, undone, afterDrop;
+    runCycle(Kind::Classes, list, [&](QDialog* window) {
+        auto* memo = control<QPlainTextEdit>(window, u"Spawn"_s);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        before = memo->toPlainText();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        afterPaste = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        undone = memo->toPlainText();
+
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at = memo->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &drop);
+        afterDrop = memo->toPlainText();
+        click(control<QPushButton>(window, u"Button1"_s));
+    });
+    QCOMPARE(afterPaste, before + plain);
+    QCOMPARE(undone, before);
+    QCOMPARE(afterDrop, before + plain);
 }
 
 QTEST_MAIN(TestLineListEditors)

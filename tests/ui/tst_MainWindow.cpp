@@ -305,7 +305,7 @@ private Q_SLOTS:
         MainWindowDriver form;
         ModalAnswers answers;
         makeDirtyTeamMatch(form, answers);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         answerSaveChanges(answers, QMessageBox::Discard);
         form.pressShortcut(Qt::Key_N, Qt::ControlModifier);
@@ -365,7 +365,7 @@ private Q_SLOTS:
             dialog->reject();
         });
         form.click(u"Crea"_s);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(offered, chosen);
     }
 
@@ -858,7 +858,7 @@ private Q_SLOTS:
             click(dialog->findChild<QPushButton*>(u"Button1"_s));
         });
         form.click(button);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(opened, editor);
         QCOMPARE(form.text(label), u"2"_s);
 
@@ -889,7 +889,7 @@ private Q_SLOTS:
             dialog->reject();
         });
         form.click(u"Classi_Button"_s);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(opened, u"TM_Box"_s);
         QCOMPARE(form->spawnData().Team_Count, 3);
         // The deathmatch class count is not touched in this mode.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void unexpectedWindowFailsWithItsTitle();
     void windowOfAnotherKindFails();
     void unusedAnswerFails();
+    void failedCheckInAnAnswerEndsTheTest();
 };
 
 void TestModalTesting::answersInOrderAndNested()
@@ -44,7 +46,7 @@ void TestModalTesting::answersInOrderAndNested()
     QMessageBox last(QMessageBox::Warning, u"Last"_s, u"after"_s, QMessageBox::Ok);
     last.exec();
 
-    QVERIFY(answers.allAnswered());
+    VERIFY_ANSWERED(answers);
     QCOMPARE(seen, (QStringList{u"Outer"_s, u"Inner"_s}));
     QCOMPARE(box.title, u"Last"_s);
 }
@@ -86,6 +88,21 @@ void TestModalTesting::unusedAnswerFails()
     }
     // Passes as a plain check only when the expected failure above was used up.
     QVERIFY(!QTest::currentTestFailed());
+}
+
+void TestModalTesting::failedCheckInAnAnswerEndsTheTest()
+{
+    // A failing test cannot run inside this one: the program that holds it is run and read.
+    QProcess test;
+    test.start(QStringLiteral(VANTRELO_FAILING_ANSWER),
+               {u"-platform"_s, QGuiApplication::platformName(), u"-o"_s, u"-,txt"_s});
+    QVERIFY2(test.waitForFinished(60000), "the answers left a window open");
+    const QString report = QString::fromUtf8(test.readAllStandardOutput());
+
+    QCOMPARE(test.exitCode(), 1);
+    QCOMPARE(report.count(u"FAIL!"_s), 1);
+    QVERIFY2(report.contains(u"the check that fails"_s), qPrintable(report));
+    QVERIFY2(report.contains(u"Totals: 2 passed, 1 failed"_s), qPrintable(report));
 }
 
 QTEST_MAIN(TestModalTesting)

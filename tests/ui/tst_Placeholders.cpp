@@ -89,7 +89,7 @@ private Q_SLOTS:
         QStringList list;
         QCOMPARE(run(list), 1);
         QCOMPARE(run(list), 1);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(shownWhileEmpty, placeholder);
         QCOMPARE(textWhileEmpty, QString());
         // The hint is never part of the value: the stored line and the prefilled text are
@@ -121,7 +121,7 @@ private Q_SLOTS:
             },
             u"TM_Box"_s);
         openTeamEditor(nullptr, u"3"_s, spawn);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         QCOMPARE(names, (QStringList{u"Название команды 1"_s, u"Название команды 2"_s,
                                      u"Название команды 3"_s}));

@@ -10,7 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,6 +104,21 @@ QString previewText(QDialog* preview)
     return control<QPlainTextEdit>(preview, u"Script_Memo"_s)->toPlainText();
 }
 
+// Whether every character of `text` takes the same advance in `font`, narrow and wide
+// letters alike, so that its columns line up: measured, whatever the font calls itself.
+bool columnsLineUp(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const qreal column = metrics.horizontalAdvance(u"M"_s);
+    if (column <= 0 || !qFuzzyCompare(metrics.horizontalAdvance(u"iiii"_s), 4 * column))
+        return false;
+    for (const QString& line : text.split(u'\n')) {
+        if (qAbs(metrics.horizontalAdvance(line) - column * line.size()) > column / 4)
+            return false;
+    }
+    return true;
+}
+
 QStringList filesIn(const QTemporaryDir& dir)
 {
     return QDir(dir.path()).entryList(QDir::Files);
@@ -157,7 +172,7 @@ private Q_SLOTS:
             },
             kPreview);
         runPreview(form, trigger);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         // Line for line the file's text; the file's last line break ends the text.
         QCOMPARE(shown + u"\n"_s, decoded(written));
@@ -178,7 +193,7 @@ private Q_SLOTS:
         answers.then<QFileDialog>(
             [&](QFileDialog* dialog) { confirmName(dialog, dir.filePath(u"previewed"_s)); });
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         const QByteArray generated = readAll(dir.filePath(u"generated.pwn"_s));
         QVERIFY(!generated.isEmpty());
@@ -213,7 +228,7 @@ private Q_SLOTS:
             },
             kPreview);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         // No save dialog, no question: the command ended with the window.
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(form->lastScriptName().isEmpty());
@@ -227,14 +242,14 @@ private Q_SLOTS:
         MessageBoxSeen box;
         answers.thenMessageBox(&box);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(box.title, u"Warning"_s);
         QCOMPARE(box.text, u"You must insert a name for the gamemode"_s);
 
         form.type(u"NomeGM"_s, u"gm"_s);
         answers.thenMessageBox(&box);
         runPreview(form, Trigger::MenuItem);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(box.text, u"You must insert at least one spawnpoint for players"_s);
     }
 
@@ -254,7 +269,9 @@ private Q_SLOTS:
                 auto* memo = control<CodeView>(preview, u"Script_Memo"_s);
                 QVERIFY(memo->isReadOnly());
                 // On Windows the offscreen platform has no system faces to find one in.
-                QVERIFY(QFontInfo(memo->font()).fixedPitch() || isOffscreenOnWindows());
+                if (!isOffscreenOnWindows())
+                    QVERIFY2(columnsLineUp(memo->font(), previewText(preview)),
+                             qPrintable(memo->font().toString()));
                 QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
                 QVERIFY(memo->document()->findChild<PawnHighlighter*>());
                 // Every line numbered in the gutter beside the text.
@@ -289,7 +306,7 @@ private Q_SLOTS:
             kPreview);
         runPreview(form, Trigger::Shortcut);
         runPreview(form, Trigger::Shortcut);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(secondSize, firstSize);
     }
 
@@ -326,7 +343,7 @@ private Q_SLOTS:
             runPreview(form, Trigger::Shortcut);
         else
             form.click(u"Crea"_s);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         QCOMPARE(seen.icon, QMessageBox::Question);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);

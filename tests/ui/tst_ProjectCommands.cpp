@@ -185,7 +185,7 @@ private Q_SLOTS:
             form.control<QAction>(u"FileExitItem"_s)->trigger();
         else
             closed = form->close();
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         if (command == u"Exit"_s)
             closed = !form->isVisible();
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         answers.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); },
                                   u"ProjectDialog"_s);
         QVERIFY(!form->close());
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QVERIFY(form->isVisible());
         QCOMPARE(form.text(u"NomeGM"_s), u"Arena"_s);
         QVERIFY(form->isWindowModified());
@@ -348,7 +348,7 @@ private Q_SLOTS:
         MessageBoxSeen warning;
         answers.thenMessageBox(&warning);
         form.pressShortcut(Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         QCOMPARE(warning.title, u"Warning"_s);
         QCOMPARE(warning.icon, QMessageBox::Warning);
@@ -430,7 +430,7 @@ private Q_SLOTS:
         MessageBoxSeen note;
         answers.thenMessageBox(&note);
         form.control<QAction>(u"RecentProject2"_s)->trigger();
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
 
         QVERIFY2(note.text.contains(QDir::toNativeSeparators(gone)), qPrintable(note.text));
         QCOMPARE(recentEntries(form.get()), QStringList{u"&1 kept.vantrelo"_s});

@@ -60,7 +60,7 @@ private Q_SLOTS:
             dialog->reject();
         });
         form.click(u"Crea"_s);
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(accept, russian() ? u"Сохранить"_s : u"Save"_s);
         QCOMPARE(cancel, russian() ? u"Отмена"_s : u"Cancel"_s);
     }

@@ -2,6 +2,7 @@
 // fills the row of fields from there.
 
 #include "MainWindowTesting.h"
+#include "PastedBlanks.h"
 #include "RawPositionPaste.h"
 
 #include <QClipboard>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void pastes_data();
     void pastes();
     void eachFieldUndoesItsStep();
+    void pastedBlanksArePlain_data();
+    void pastedBlanksArePlain();
     void typedKeysStillFiltered();
 };
 
@@ -105,6 +108,10 @@ void TestRawPaste::numbers_data()
     QTest::newRow("a /save line")
         << u"AddPlayerClass(0,1958.3783,1343.1572,15.3746,269.1425,0,0,0,0,0,0);"_s
         << QStringList();
+    QTest::newRow("no-break space")
+        << u"2495.35,\u00a0-1688.23"_s << QStringList{u"2495.35"_s, u"-1688.23"_s};
+    QTest::newRow("zero-width space inside a number")
+        << u"24\u200b95.35 1"_s << QStringList{u"2495.35"_s, u"1"_s};
 }
 
 void TestRawPaste::numbers()
@@ -192,6 +199,47 @@ void TestRawPaste::eachFieldUndoesItsStep()
         QCOMPARE(edit->text(), kBefore.at(i));
         QVERIFY(!edit->isUndoAvailable());
     }
+}
+
+void TestRawPaste::pastedBlanksArePlain_data()
+{
+    addPastedBlanksRows();
+}
+
+// Pasted after a typed digit, without a selection; the field's undo takes back the paste
+// alone. A whole-number field takes the text made plain too.
+void TestRawPaste::pastedBlanksArePlain()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, plain);
+    QFETCH(QStringList, numbers);
+
+    MainWindowDriver form;
+    fill(form.get());
+    QGuiApplication::clipboard()->setText(pasted);
+    auto* player = form.control<QLineEdit>(u"Player_X"_s);
+    player->setFocus();
+    player->end(false);
+    QTest::keyClick(player, Qt::Key_5);
+    QTest::keyClick(player, Qt::Key_V, Qt::ControlModifier);
+
+    QStringList after = kBefore;
+    if (numbers.isEmpty())
+        after[3] = u"215"_s + plain;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        after[3 + i] = numbers.at(i);
+    QCOMPARE(values(form.get()), after);
+    player->undo();
+    QCOMPARE(player->text(), u"215"_s);
+
+    form.check(u"FC_Money_Check"_s);
+    auto* money = form.control<QLineEdit>(u"FC_Money"_s);
+    money->setFocus();
+    QTest::keyClick(money, Qt::Key_1);
+    QTest::keyClick(money, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(money->text(), u"1"_s + plain);
+    money->undo();
+    QCOMPARE(money->text(), u"1"_s);
 }
 
 void TestRawPaste::typedKeysStillFiltered()

@@ -25,7 +25,7 @@ void withSaveDialog(const MainWindowDriver& form, const std::function<void(QFile
         },
         u"SaveDialog"_s);
     form.click(u"Crea"_s);
-    QVERIFY(answers.allAnswered());
+    VERIFY_ANSWERED(answers);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ private Q_SLOTS:
                 u"FC_Chat_Color_Dialog"_s);
             form.click(u"FC_Chat_Color"_s);
         }
-        QVERIFY(answers.allAnswered());
+        VERIFY_ANSWERED(answers);
         QCOMPARE(form->findChildren<QColorDialog*>().size(), 1);
         QCOMPARE(form->chatColor(), 0x00FF00u);
 

@@ -2,6 +2,7 @@
 
 #include "HandlerGuard.h"
 #include "MessageBoxes.h"
+#include "PlainBlanks.h"
 #include "SpawnFile.h"
 
 #include <QContextMenuEvent>
@@ -87,7 +88,7 @@ bool SpawnMemo::insertFile(const QString& path)
     // The file's lines stay lines: they start on a line of their own and end with a break
     // when something follows them.
     QTextCursor cursor = textCursor();
-    QString text = file.text;
+    QString text = withPlainBlanks(file.text);
     if (!cursor.atBlockStart() && !text.isEmpty())
         text.prepend(u'\n');
     if (!cursor.atBlockEnd() && !text.endsWith(u'\n'))
@@ -146,6 +147,6 @@ void SpawnMemo::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    insertPlainText(source->text());
+    insertPlainText(withPlainBlanks(source->text()));
     ensureCursorVisible();
 }

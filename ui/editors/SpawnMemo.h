@@ -14,6 +14,10 @@ class QMimeData;
 // Lines also come from files, such as the game's savedpositions.txt: through "Вставить из
 // файла..." in the context menu, or by dropping a file onto the memo. The editor's filter
 // works on them when the window closes, as on pasted text.
+//
+// Whichever way text comes in, its Unicode spaces and control characters enter as plain
+// blanks and its zero-width characters are left out (withPlainBlanks()), still as one undo
+// step: the compiler reads no other blank.
 class SpawnMemo : public QPlainTextEdit
 {
     Q_OBJECT

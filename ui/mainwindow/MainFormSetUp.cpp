@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "ColorPanel.h"
+#include "FieldPaste.h"
 #include "FieldStyle.h"
 #include "Fonts.h"
 #include "KeyFilters.h"
@@ -170,10 +171,12 @@ void TMain_Form::setUpFields()
     setFieldBackground(ui->N_Team, activeFieldColor());
     showChatColor(false);
 
-    // A raw position from the game (/rs) pasted whole fills its row of fields. Attached before
-    // the key filter, which thus sees typed keys first.
+    // A raw position from the game (/rs) pasted whole fills its row of fields; into any
+    // number field, pasted Unicode blanks come as plain ones. Attached before the key
+    // filters, which thus see typed keys first.
     new RawPositionPaste({ui->Player_X, ui->Player_Y, ui->Player_Z, ui->Player_R}, this);
     new RawPositionPaste({ui->Camera_X, ui->Camera_Y, ui->Camera_Z}, this);
+    new FieldPaste(typedFieldsOf(*ui, {FieldKind::WholeNumber, FieldKind::Seconds}), this);
     auto* coordinates =
         new KeyPressFilter([this](QObject* field, char16_t& key) { SoloFloat(field, key); }, this);
     for (QLineEdit* field : typedFieldsOf(*ui, {FieldKind::Coordinate})) {

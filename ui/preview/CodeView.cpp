@@ -1,6 +1,7 @@
 #include "CodeView.h"
 
-#include <QFontDatabase>
+#include "Fonts.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTextBlock>
@@ -34,7 +35,7 @@ CodeView::CodeView(QWidget* parent) : QPlainTextEdit(parent), m_gutter(new LineN
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(codeFont());
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeView::updateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeView::updateGutter);
