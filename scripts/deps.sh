@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Vantrelo needs, only those that are missing.
 # Usage: scripts/deps.sh run|test|windows|windows-test
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev
@@ -41,15 +42,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "These packages are missing and sudo is not available: ${missing[*]}" >&2
-        echo "Install them as root, then run this command again." >&2
-        exit 1
-    fi
-    as_root=(sudo)
+if ! can_be_root; then
+    echo "These packages are missing and sudo is not available: ${missing[*]}" >&2
+    echo "Install them as root, then run this command again." >&2
+    exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root apt-get update -qq
+as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"

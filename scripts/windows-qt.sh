@@ -6,21 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
+source scripts/lib.sh
 
 if [ -f "$VANTRELO_QT_WINDOWS/.complete" ]; then
     echo "$VANTRELO_QT_WINDOWS"
     exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-
 # apt-get source needs a deb-src entry; bookworm's own, beside the binary one.
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
     echo "Adding Debian's source index (deb-src) for $VANTRELO_DEBIAN_SUITE"
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "$VANTRELO_DEBIAN_SUITE" | "${as_root[@]}" tee /etc/apt/sources.list.d/vantrelo-sources.sources >/dev/null
-    "${as_root[@]}" apt-get update -qq
+        "$VANTRELO_DEBIAN_SUITE" | as_root tee /etc/apt/sources.list.d/vantrelo-sources.sources >/dev/null
+    as_root apt-get update -qq
 fi
 
 work="$VANTRELO_CACHE/qt-build"

@@ -1,12 +1,11 @@
 # Wine for the Windows tests, sourced by the scripts beside it: a prefix of our own in the
 # cache, the locales whose code pages the tests use, and the folders Windows programs find
 # the Qt and MinGW DLLs in.
+source scripts/lib.sh
 for locale in ru_RU en_US; do
     if ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
-        as_root=()
-        [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-        "${as_root[@]}" sed -i "s/^# *\($locale.UTF-8 UTF-8\)/\1/" /etc/locale.gen
-        "${as_root[@]}" locale-gen >/dev/null
+        as_root sed -i "s/^# *\($locale.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        as_root locale-gen >/dev/null
     fi
 done
 
