@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts beside it (sourced, not run).
 
 # Whether a command can be run as root: we are root, or sudo is there to ask.
