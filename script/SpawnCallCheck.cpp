@@ -2,7 +2,7 @@
 
 #include "SpawnLineSyntax.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 using namespace PawnTokens;
@@ -146,6 +146,9 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
     call.declaration = declaration;
     const auto& parameters = declaration->parameters;
     bool named = false; // an argument was given by name: the rest must be too
+    // Which parameters the arguments so far give: a lookup, so that a line of many arguments
+    // is judged in one pass.
+    QVarLengthArray<bool, 16> given(std::ssize(parameters), false);
     if (close > open + 1) {
         qsizetype argumentFirst = open + 1;
         qsizetype depth = 0;
@@ -189,10 +192,11 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
                 return u"argument %1 follows an argument given by name, but has no name of its "
                        "own"_s.arg(ordinal(index));
             }
-            for (const SpawnArgument& earlier : std::as_const(call.arguments)) {
-                if (earlier.parameter == parameterIndex)
+            if (parameterIndex < given.size()) {
+                if (given[parameterIndex])
                     return u"%1 gets %2 twice"_s.arg(name.toString(),
                                                      shown(parameters[parameterIndex].name));
+                given[parameterIndex] = true;
             }
             argument.parameter = parameterIndex;
             const SpawnParameter* parameter =
@@ -203,16 +207,14 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
             argumentFirst = t + 1;
         }
     }
-    const qsizetype given = call.arguments.size();
-    if (given > std::ssize(parameters) || (!named && given < declaration->required())) {
+    const qsizetype count = call.arguments.size();
+    if (count > std::ssize(parameters) || (!named && count < declaration->required())) {
         return u"%1 takes %2 arguments with the includes of %3, and the line gives %4"_s.arg(
             name.toString(), argumentCountText(*declaration), scriptTargetName(target),
-            QString::number(given));
+            QString::number(count));
     }
     for (qsizetype p = 0; named && p < std::ssize(parameters); ++p) {
-        const bool given = std::any_of(call.arguments.cbegin(), call.arguments.cend(),
-                                       [p](const SpawnArgument& a) { return a.parameter == p; });
-        if (!given && !parameters[p].optional)
+        if (!given[p] && !parameters[p].optional)
             return u"%1 needs %2, which the line does not give"_s.arg(name.toString(),
                                                                       shown(parameters[p].name));
     }
