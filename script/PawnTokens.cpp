@@ -20,15 +20,88 @@ bool isAsciiLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// The blanks and invisible characters beyond ASCII that text copied from web pages brings,
+// and the control characters the compiler does not take for blanks: the reasons name them.
+struct NamedCharacter
+{
+    char16_t code;
+    const char* name;
+};
+
+constexpr NamedCharacter kNamedCharacters[] = {
+    {0x0000, "NULL"},
+    {0x000A, "LINE FEED"},
+    {0x000D, "CARRIAGE RETURN"},
+    {0x007F, "DELETE"},
+    {0x0085, "NEXT LINE"},
+    {0x00A0, "NO-BREAK SPACE"},
+    {0x1680, "OGHAM SPACE MARK"},
+    {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
+    {0x2000, "EN QUAD"},
+    {0x2001, "EM QUAD"},
+    {0x2002, "EN SPACE"},
+    {0x2003, "EM SPACE"},
+    {0x2004, "THREE-PER-EM SPACE"},
+    {0x2005, "FOUR-PER-EM SPACE"},
+    {0x2006, "SIX-PER-EM SPACE"},
+    {0x2007, "FIGURE SPACE"},
+    {0x2008, "PUNCTUATION SPACE"},
+    {0x2009, "THIN SPACE"},
+    {0x200A, "HAIR SPACE"},
+    {0x200B, "ZERO WIDTH SPACE"},
+    {0x200C, "ZERO WIDTH NON-JOINER"},
+    {0x200D, "ZERO WIDTH JOINER"},
+    {0x200E, "LEFT-TO-RIGHT MARK"},
+    {0x200F, "RIGHT-TO-LEFT MARK"},
+    {0x2028, "LINE SEPARATOR"},
+    {0x2029, "PARAGRAPH SEPARATOR"},
+    {0x202F, "NARROW NO-BREAK SPACE"},
+    {0x205F, "MEDIUM MATHEMATICAL SPACE"},
+    {0x2060, "WORD JOINER"},
+    {0x3000, "IDEOGRAPHIC SPACE"},
+    {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
+};
+
+const NamedCharacter* namedCharacter(QChar c)
+{
+    const auto* found =
+        std::find_if(std::begin(kNamedCharacters), std::end(kNamedCharacters),
+                     [c](const NamedCharacter& n) { return n.code == c.unicode(); });
+    return found == std::end(kNamedCharacters) ? nullptr : found;
+}
+
+// A blank or an invisible character beyond ASCII: the compiler reads none of them as a blank.
+bool isUnicodeBlank(QChar c)
+{
+    return c.unicode() >= 0x80 && namedCharacter(c);
+}
+
 // Letters beyond ASCII are left to the compiler: this check does not judge them.
 bool isIdentifierChar(QChar c)
 {
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' || c.unicode() >= 0x80;
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' ||
+           (c.unicode() >= 0x80 && !isUnicodeBlank(c));
 }
 
+// The compiler's scanner takes every control character for a blank, except those that end a
+// line or the text it reads.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
+    return c == u' ' || (c.unicode() < 0x20 && c != u'\0' && c != u'\n' && c != u'\r');
+}
+
+// The character at `i` as a reason names it: by its code, and its name when it has one here,
+// when it cannot be seen.
+QString characterShown(QStringView line, qsizetype i)
+{
+    const QChar c = line.at(i);
+    if (const NamedCharacter* named = namedCharacter(c)) {
+        return u"U+%1 %2"_s.arg(QString::number(named->code, 16).toUpper().rightJustified(4, u'0'),
+                                QLatin1StringView(named->name));
+    }
+    if (!c.isPrint())
+        return u"U+%1"_s.arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return shown(line.sliced(i, 1));
 }
 
 // The operators and punctuation of PAWN, longest first.
@@ -146,14 +219,19 @@ Scan scan(QStringView line)
             }
             out.tokens.append({c == u'"' ? TokenKind::String : TokenKind::Character, i, end});
             i = end;
+        } else if (isUnicodeBlank(c)) {
+            out.refusal =
+                u"it holds %1, which the compiler does not read"_s.arg(characterShown(line, i));
+            return out;
         } else if (isAsciiDigit(c)) {
             qsizetype end = i + 1;
+            bool point = false;
             while (end < n) {
                 const QChar d = line.at(end);
-                const bool exponentSign =
-                    d == u'-' && line.at(end - 1) == u'e' && line.sliced(i, end - i).contains(u'.');
+                const bool exponentSign = d == u'-' && line.at(end - 1) == u'e' && point;
                 if (!isIdentifierChar(d) && d != u'.' && !exponentSign)
                     break;
+                point = point || d == u'.';
                 ++end;
             }
             const bool valid = isValidNumber(line.sliced(i, end - i));
@@ -177,7 +255,7 @@ Scan scan(QStringView line)
             }
             if (length == 0) {
                 out.refusal = u"it holds %1, a character the compiler does not read outside "
-                              "quotes and comments"_s.arg(shown(line.sliced(i, 1)));
+                              "quotes and comments"_s.arg(characterShown(line, i));
                 return out;
             }
             out.tokens.append({TokenKind::Punct, i, i + length});
