@@ -3,6 +3,7 @@
 #include "FieldLabels.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +113,19 @@ constexpr QStringView kPuncts[] = {
     u"?",    u":",   u",",   u";",   u".",   u"(",  u")",  u"[",  u"]",  u"{",  u"}",
 };
 
+// The operators that begin with the ASCII character `c`, longest first: looked up by the
+// character, as the scanner meets one at every operator.
+const QList<QStringView>& punctsStartingWith(QChar c)
+{
+    static const auto table = [] {
+        std::array<QList<QStringView>, 0x80> byFirst;
+        for (QStringView punct : kPuncts)
+            byFirst[punct.front().unicode()].append(punct);
+        return byFirst;
+    }();
+    return table[c.unicode()];
+}
+
 // A number token as the compiler reads it: decimal (digits, "_" between them allowed), 0x hex,
 // 0b binary, or digits, a point, digits and an optional exponent "e" or "e-" with digits.
 // Written out by hand: it runs for every number of every stored line.
@@ -147,6 +161,19 @@ bool isValidNumber(QStringView text)
     }
     return !fraction.isEmpty() && isAsciiDigit(fraction.front()) &&
            all(fraction, isDigitOrSeparator);
+}
+
+// `text` stands in `line` at `i`. Compared here, character by character: it runs for every
+// operator of every stored line.
+bool standsAt(QStringView line, qsizetype i, QStringView text)
+{
+    if (line.size() - i < text.size())
+        return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (line[i + k] != text[k])
+            return false;
+    }
+    return true;
 }
 
 // The end of the quoted literal that starts at `begin`, after its closing quote; -1 when the
@@ -247,10 +274,12 @@ Scan scan(QStringView line)
             ++i; // a line continuation: the advice speaks of it
         } else {
             qsizetype length = 0;
-            for (QStringView punct : kPuncts) {
-                if (punct.front() == c && line.sliced(i).startsWith(punct)) {
-                    length = punct.size();
-                    break;
+            if (c.unicode() < 0x80) {
+                for (QStringView punct : punctsStartingWith(c)) {
+                    if (standsAt(line, i, punct)) {
+                        length = punct.size();
+                        break;
+                    }
                 }
             }
             if (length == 0) {
