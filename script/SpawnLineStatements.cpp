@@ -172,8 +172,13 @@ std::optional<QString> SpawnLineStatements::unreadDeclaration(qsizetype first, q
         // One declarator: an optional tag, the name, and whatever follows up to a comma.
         if (t + 1 < last && r.tokens.at(t).kind == TokenKind::Identifier && r.is(t + 1, u":"))
             t += 2;
-        if (t >= last || r.tokens.at(t).kind != TokenKind::Identifier || !isAscii(r.text(t)))
+        if (t >= last)
             return std::nullopt; // a form this check does not read
+        if (r.tokens.at(t).kind != TokenKind::Identifier)
+            return u"it declares with %1, but %2 stands where the name belongs"_s.arg(
+                keyword, shown(r.text(t)));
+        if (!isAscii(r.text(t)))
+            return std::nullopt;
         if (!isReadAfter(t))
             return u"it declares %1 with %2, and nothing after it in the line reads it (the "
                    "compiler warns)"_s.arg(shown(r.text(t)), keyword);

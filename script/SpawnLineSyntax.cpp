@@ -121,7 +121,9 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
             continue;
         if (endsValue(r, t) && (startsValue(r, t + 1) || r.is(t + 1, u"(")))
             return t;
-        if (inArgument && namesBeforeValue(r, t)) {
+        // Outside an argument a keyword may stand before a name or a number ("new x",
+        // "return 1"); a name cannot, as a call needs its parentheses.
+        if (namesBeforeValue(r, t) && (inArgument || !isKeyword(r.text(t)))) {
             if (!emit)
                 emit = holdsEmit(r, first, last);
             if (!*emit)

@@ -54,6 +54,7 @@ inline const QString kReturn =
     u"it ends the callback early with \"return\": the lines after it would never run"_s;
 inline const QString kUnread = u"and nothing after it in the line reads it"_s;
 inline const QString kNoEffect = u"does nothing: it calls no function and gives nothing a value"_s;
+inline const QString kNoName = u"stands where the name belongs"_s;
 inline const QString kConstantTest = u"tests a constant"_s;
 inline const QString kNoBreakSpace = u"it holds U+00A0 NO-BREAK SPACE, which the compiler does not "
                                      "read"_s;
@@ -551,6 +552,16 @@ inline const Row kRows[] = {
      kUnread,
      kUnread,
      {}},
+    {"a minus before a declared name",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); const -c = 5;"_s,
+     kNoName,
+     kNoName,
+     {}},
+    {"a number after a tag in a declaration",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); new Float:5;"_s,
+     kNoName,
+     kNoName,
+     {}},
     {"a number as a statement",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); 5;"_s,
      kNoEffect,
@@ -635,6 +646,16 @@ inline const Row kRows[] = {
      u"\ufeffAddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0);"_s,
      u"U+FEFF ZERO WIDTH NO-BREAK SPACE"_s,
      u"U+FEFF ZERO WIDTH NO-BREAK SPACE"_s,
+     {}},
+    {"a control character inside a name",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); SetGame\x01ModeText(\"car\");"_s,
+     kSideBySide,
+     kSideBySide,
+     {}},
+    {"a name before a number after the call",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); SetWorldTime 5;"_s,
+     kSideBySide,
+     kSideBySide,
      {}},
     {"a delete character",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0);\x7f"_s,
