@@ -21,8 +21,8 @@ bool isAsciiLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-// The blanks and invisible characters beyond ASCII that text copied from web pages brings,
-// and the control characters the compiler does not take for blanks: the reasons name them.
+// The control characters, and the blanks and invisible characters beyond ASCII that text
+// copied from web pages brings: a reason names them, as they cannot be seen.
 struct NamedCharacter
 {
     char16_t code;
@@ -31,8 +31,37 @@ struct NamedCharacter
 
 constexpr NamedCharacter kNamedCharacters[] = {
     {0x0000, "NULL"},
+    {0x0001, "START OF HEADING"},
+    {0x0002, "START OF TEXT"},
+    {0x0003, "END OF TEXT"},
+    {0x0004, "END OF TRANSMISSION"},
+    {0x0005, "ENQUIRY"},
+    {0x0006, "ACKNOWLEDGE"},
+    {0x0007, "BELL"},
+    {0x0008, "BACKSPACE"},
+    {0x0009, "CHARACTER TABULATION"},
     {0x000A, "LINE FEED"},
+    {0x000B, "LINE TABULATION"},
+    {0x000C, "FORM FEED"},
     {0x000D, "CARRIAGE RETURN"},
+    {0x000E, "SHIFT OUT"},
+    {0x000F, "SHIFT IN"},
+    {0x0010, "DATA LINK ESCAPE"},
+    {0x0011, "DEVICE CONTROL ONE"},
+    {0x0012, "DEVICE CONTROL TWO"},
+    {0x0013, "DEVICE CONTROL THREE"},
+    {0x0014, "DEVICE CONTROL FOUR"},
+    {0x0015, "NEGATIVE ACKNOWLEDGE"},
+    {0x0016, "SYNCHRONOUS IDLE"},
+    {0x0017, "END OF TRANSMISSION BLOCK"},
+    {0x0018, "CANCEL"},
+    {0x0019, "END OF MEDIUM"},
+    {0x001A, "SUBSTITUTE"},
+    {0x001B, "ESCAPE"},
+    {0x001C, "INFORMATION SEPARATOR FOUR"},
+    {0x001D, "INFORMATION SEPARATOR THREE"},
+    {0x001E, "INFORMATION SEPARATOR TWO"},
+    {0x001F, "INFORMATION SEPARATOR ONE"},
     {0x007F, "DELETE"},
     {0x0085, "NEXT LINE"},
     {0x00A0, "NO-BREAK SPACE"},
@@ -72,9 +101,13 @@ const NamedCharacter* namedCharacter(QChar c)
 }
 
 // A blank or an invisible character beyond ASCII: the compiler reads none of them as a blank.
+// Tested without the table: it runs for every character beyond ASCII of a name.
 bool isUnicodeBlank(QChar c)
 {
-    return c.unicode() >= 0x80 && namedCharacter(c);
+    const char16_t u = c.unicode();
+    return u == 0x85 || u == 0xA0 || u == 0x1680 || u == 0x180E || (u >= 0x2000 && u <= 0x200F) ||
+           u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x2060 || u == 0x3000 ||
+           u == 0xFEFF;
 }
 
 // Letters beyond ASCII are left to the compiler: this check does not judge them.
@@ -217,6 +250,14 @@ Scan scan(QStringView line)
         const QChar c = line.at(i);
         const QChar next = i + 1 < n ? line.at(i + 1) : QChar();
         if (isBlank(c)) {
+            // After a text the compiler looks for another to join to it, and skips only blanks
+            // and tabs: another control character there is an error.
+            if (c != u' ' && c != u'\t' && !out.tokens.isEmpty() &&
+                out.tokens.back().kind == TokenKind::String) {
+                out.refusal = u"it holds %1 after a text in quotes, where the compiler does not "
+                              "take it for a blank"_s.arg(characterShown(line, i));
+                return out;
+            }
             ++i;
         } else if (c == u'/' && next == u'/') {
             if (line.at(continuation) == u'\\') {
