@@ -263,6 +263,11 @@ Scan scan(QStringView line)
             if (line.at(continuation) == u'\\') {
                 out.refusal = u"its // comment ends in a backslash, so the compiler takes the "
                               "next line for part of the comment and stops (error 049)"_s;
+            } else if (const qsizetype bell = line.indexOf(u'\a', i + 2); bell >= 0) {
+                // The compiler marks a continued comment with this character.
+                out.refusal =
+                    u"its // comment holds %1, which the compiler takes for a line "
+                    "continuation there and stops (error 049)"_s.arg(characterShown(line, bell));
             }
             return out;
         } else if (c == u'/' && next == u'*') {
