@@ -1,5 +1,6 @@
 #include "PawnTokens.h"
 
+#include "CharacterNames.h"
 #include "FieldLabels.h"
 
 #include <algorithm>
@@ -21,100 +22,11 @@ bool isAsciiLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-// The control characters, and the blanks and invisible characters beyond ASCII that text
-// copied from web pages brings: a reason names them, as they cannot be seen.
-struct NamedCharacter
-{
-    char16_t code;
-    const char* name;
-};
-
-constexpr NamedCharacter kNamedCharacters[] = {
-    {0x0000, "NULL"},
-    {0x0001, "START OF HEADING"},
-    {0x0002, "START OF TEXT"},
-    {0x0003, "END OF TEXT"},
-    {0x0004, "END OF TRANSMISSION"},
-    {0x0005, "ENQUIRY"},
-    {0x0006, "ACKNOWLEDGE"},
-    {0x0007, "BELL"},
-    {0x0008, "BACKSPACE"},
-    {0x0009, "CHARACTER TABULATION"},
-    {0x000A, "LINE FEED"},
-    {0x000B, "LINE TABULATION"},
-    {0x000C, "FORM FEED"},
-    {0x000D, "CARRIAGE RETURN"},
-    {0x000E, "SHIFT OUT"},
-    {0x000F, "SHIFT IN"},
-    {0x0010, "DATA LINK ESCAPE"},
-    {0x0011, "DEVICE CONTROL ONE"},
-    {0x0012, "DEVICE CONTROL TWO"},
-    {0x0013, "DEVICE CONTROL THREE"},
-    {0x0014, "DEVICE CONTROL FOUR"},
-    {0x0015, "NEGATIVE ACKNOWLEDGE"},
-    {0x0016, "SYNCHRONOUS IDLE"},
-    {0x0017, "END OF TRANSMISSION BLOCK"},
-    {0x0018, "CANCEL"},
-    {0x0019, "END OF MEDIUM"},
-    {0x001A, "SUBSTITUTE"},
-    {0x001B, "ESCAPE"},
-    {0x001C, "INFORMATION SEPARATOR FOUR"},
-    {0x001D, "INFORMATION SEPARATOR THREE"},
-    {0x001E, "INFORMATION SEPARATOR TWO"},
-    {0x001F, "INFORMATION SEPARATOR ONE"},
-    {0x007F, "DELETE"},
-    {0x0085, "NEXT LINE"},
-    {0x00A0, "NO-BREAK SPACE"},
-    {0x1680, "OGHAM SPACE MARK"},
-    {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
-    {0x2000, "EN QUAD"},
-    {0x2001, "EM QUAD"},
-    {0x2002, "EN SPACE"},
-    {0x2003, "EM SPACE"},
-    {0x2004, "THREE-PER-EM SPACE"},
-    {0x2005, "FOUR-PER-EM SPACE"},
-    {0x2006, "SIX-PER-EM SPACE"},
-    {0x2007, "FIGURE SPACE"},
-    {0x2008, "PUNCTUATION SPACE"},
-    {0x2009, "THIN SPACE"},
-    {0x200A, "HAIR SPACE"},
-    {0x200B, "ZERO WIDTH SPACE"},
-    {0x200C, "ZERO WIDTH NON-JOINER"},
-    {0x200D, "ZERO WIDTH JOINER"},
-    {0x200E, "LEFT-TO-RIGHT MARK"},
-    {0x200F, "RIGHT-TO-LEFT MARK"},
-    {0x2028, "LINE SEPARATOR"},
-    {0x2029, "PARAGRAPH SEPARATOR"},
-    {0x202F, "NARROW NO-BREAK SPACE"},
-    {0x205F, "MEDIUM MATHEMATICAL SPACE"},
-    {0x2060, "WORD JOINER"},
-    {0x3000, "IDEOGRAPHIC SPACE"},
-    {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
-};
-
-const NamedCharacter* namedCharacter(QChar c)
-{
-    const auto* found =
-        std::find_if(std::begin(kNamedCharacters), std::end(kNamedCharacters),
-                     [c](const NamedCharacter& n) { return n.code == c.unicode(); });
-    return found == std::end(kNamedCharacters) ? nullptr : found;
-}
-
-// A blank or an invisible character beyond ASCII: the compiler reads none of them as a blank.
-// Tested without the table: it runs for every character beyond ASCII of a name.
-bool isUnicodeBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x85 || u == 0xA0 || u == 0x1680 || u == 0x180E || (u >= 0x2000 && u <= 0x200F) ||
-           u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x2060 || u == 0x3000 ||
-           u == 0xFEFF;
-}
-
 // Letters beyond ASCII are left to the compiler: this check does not judge them.
 bool isIdentifierChar(QChar c)
 {
     return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' ||
-           (c.unicode() >= 0x80 && !isUnicodeBlank(c));
+           (c.unicode() >= 0x80 && !isUnicodeBlank(c.unicode()));
 }
 
 // The compiler's scanner takes every control character for a blank, except those that end a
@@ -124,15 +36,12 @@ bool isBlank(QChar c)
     return c == u' ' || (c.unicode() < 0x20 && c != u'\0' && c != u'\n' && c != u'\r');
 }
 
-// The character at `i` as a reason names it: by its code, and its name when it has one here,
-// when it cannot be seen.
+// The character at `i` as a reason names it: by its code and name when it cannot be seen.
 QString characterShown(QStringView line, qsizetype i)
 {
     const QChar c = line.at(i);
-    if (const NamedCharacter* named = namedCharacter(c)) {
-        return u"U+%1 %2"_s.arg(QString::number(named->code, 16).toUpper().rightJustified(4, u'0'),
-                                QLatin1StringView(named->name));
-    }
+    if (QString name = invisibleCharacterName(c.unicode()); !name.isEmpty())
+        return name;
     if (!c.isPrint())
         return u"U+%1"_s.arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
     return shown(line.sliced(i, 1));
@@ -292,7 +201,7 @@ Scan scan(QStringView line)
             }
             out.tokens.append({c == u'"' ? TokenKind::String : TokenKind::Character, i, end});
             i = end;
-        } else if (isUnicodeBlank(c)) {
+        } else if (isUnicodeBlank(c.unicode())) {
             out.refusal =
                 u"it holds %1, which the compiler does not read"_s.arg(characterShown(line, i));
             return out;
