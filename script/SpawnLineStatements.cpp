@@ -109,6 +109,26 @@ std::optional<std::pair<qsizetype, qsizetype>> testOf(const Reader& r, qsizetype
     return std::pair{semicolons[0] + 1, semicolons[1]};
 }
 
+// The first operator in [first, last) that stands right before a ")", "]", "}", "," or ";":
+// it has no value on its right ("i + +)"), which no statement allows; -1 when none does. The
+// colon (a tag, "tagof Float:)") and the operators that need nothing on their right are left
+// out.
+qsizetype operatorWithoutValue(const Reader& r, qsizetype first, qsizetype last)
+{
+    static constexpr QStringView kNoRightValue[] = {
+        u"(", u")", u"[", u"]", u"{", u"}", u",", u";", u":", u"++", u"--", u"...", u".",
+    };
+    for (qsizetype t = first; t + 1 < last; ++t) {
+        if (r.tokens.at(t).kind != TokenKind::Punct ||
+            std::find(std::begin(kNoRightValue), std::end(kNoRightValue), r.text(t)) !=
+                std::end(kNoRightValue))
+            continue;
+        if (r.isClosing(t + 1) || r.is(t + 1, u",") || r.is(t + 1, u";"))
+            return t;
+    }
+    return -1;
+}
+
 // The statement [first, last) is an expression that calls nothing and gives nothing a value.
 bool doesNothing(const Reader& r, qsizetype first, qsizetype last)
 {
@@ -137,6 +157,9 @@ SpawnLineStatements::SpawnLineStatements(const Reader& r) : m_r(r) {}
 std::optional<QString> SpawnLineStatements::refusal(qsizetype first, qsizetype last)
 {
     const Reader& r = m_r;
+    if (const qsizetype t = operatorWithoutValue(r, first, last); t >= 0)
+        return u"it holds %1 right before %2, with no value after it"_s.arg(shown(r.text(t)),
+                                                                            shown(r.text(t + 1)));
     const QStringView head =
         r.tokens.at(first).kind == TokenKind::Identifier ? r.text(first) : QStringView();
     if (head == u"return")

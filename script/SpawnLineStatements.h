@@ -10,7 +10,8 @@
 // The statements of a spawn line besides its spawn calls that the compiler warns of wherever
 // the line stands in the callback: a "return" (the callback's own "return 1;" follows, so
 // something always becomes unreachable), a declaration nothing after it reads, an expression
-// that does nothing, a test of a constant. Anything else is left to the compiler.
+// that does nothing, a test of a constant; and an operator with no value after it, an error.
+// Anything else is left to the compiler.
 class SpawnLineStatements
 {
 public:

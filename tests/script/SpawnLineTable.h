@@ -55,6 +55,7 @@ inline const QString kReturn =
 inline const QString kUnread = u"and nothing after it in the line reads it"_s;
 inline const QString kNoEffect = u"does nothing: it calls no function and gives nothing a value"_s;
 inline const QString kNoName = u"stands where the name belongs"_s;
+inline const QString kNoValueAfter = u"with no value after it"_s;
 inline const QString kConstantTest = u"tests a constant"_s;
 inline const QString kNoBreakSpace = u"it holds U+00A0 NO-BREAK SPACE, which the compiler does not "
                                      "read"_s;
@@ -192,6 +193,12 @@ inline const Row kRows[] = {
      {}},
     {"control characters inside a text and a character",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); printf(\"a\x01\" \"b%c\", '\x02');"_s,
+     {},
+     {},
+     {}},
+    {"a trailing comma in an array and a tag's number",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); new a[] = {1, 2, }; printf(\"%d %d\", "
+     "a[0], tagof Float:);"_s,
      {},
      {},
      {}},
@@ -571,6 +578,16 @@ inline const Row kRows[] = {
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); new Float:5;"_s,
      kNoName,
      kNoName,
+     {}},
+    {"a count-up split by a control character",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); for (new i; i < 3; i+\x13+) {}"_s,
+     kNoValueAfter,
+     kNoValueAfter,
+     {}},
+    {"a comparison with nothing on its right",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); if (GetMaxPlayers() <) {}"_s,
+     kNoValueAfter,
+     kNoValueAfter,
      {}},
     {"a number as a statement",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); 5;"_s,
