@@ -1,7 +1,7 @@
 // The spawn-line check on long lines and on a large project, for both servers: its time
 // grows with the length of what it reads (a line ten times longer takes about ten times as
 // long). The long lines are the shapes whose cost once grew faster: many statements, one
-// call of many arguments, and an argument that holds __emit among many names.
+// call of many arguments, and an argument of many names that holds __emit at its end.
 #include "ScriptInput.h"
 #include "SpawnData.h"
 #include "SpawnLineCheck.h"
@@ -17,7 +17,7 @@ enum Shape
 {
     Statements, // vehicle calls one after another: the line passes
     Arguments,  // one pickup call of ever more arguments: refused for their count
-    Emit,       // one argument of __emit and names side by side: left to the compiler
+    Emit,       // one argument of names side by side, then __emit: left to the compiler
 };
 
 QString repeatedTo(const QString& head, const QString& piece, const QString& tail, qsizetype size)
@@ -38,8 +38,8 @@ QString longLine(Shape shape, qsizetype size)
     case Arguments:
         return repeatedTo(u"AddStaticPickup(1242, 2, 1.0, 2.0, 3.0"_s, u", 0"_s, u");"_s, size);
     case Emit:
-        return repeatedTo(u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, __emit"_s, u" nop"_s,
-                          u");"_s, size);
+        return repeatedTo(u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0,"_s, u" nop"_s,
+                          u" __emit);"_s, size);
     }
     return {};
 }
