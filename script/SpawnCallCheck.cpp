@@ -148,6 +148,8 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
     SpawnCall call;
     call.declaration = declaration;
     call.arguments.reserve(std::ssize(declaration->parameters));
+    // Arguments beyond the parameters are judged and counted, not kept: the call is refused.
+    qsizetype count = 0;
     const auto& parameters = declaration->parameters;
     bool named = false; // an argument was given by name: the rest must be too
     // Which parameters the arguments so far give: a lookup, so that a line of many arguments
@@ -167,7 +169,7 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
             }
             if (t < close && !(depth == 0 && r.is(t, u",")))
                 continue;
-            const qsizetype index = call.arguments.size();
+            const qsizetype index = count++;
             SpawnArgument argument;
             argument.begin = r.tokens.at(argumentFirst - 1).end;
             argument.end = r.tokens.at(t).begin;
@@ -207,11 +209,11 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
                 parameterIndex < std::ssize(parameters) ? &parameters[parameterIndex] : nullptr;
             if (auto refusal = judgeArgument(r, valueFirst, t, index, parameter, target, argument))
                 return refusal;
-            call.arguments.append(argument);
+            if (index < std::ssize(parameters))
+                call.arguments.append(argument);
             argumentFirst = t + 1;
         }
     }
-    const qsizetype count = call.arguments.size();
     if (count > std::ssize(parameters) || (!named && count < declaration->required())) {
         return u"%1 takes %2 arguments with the includes of %3, and the line gives %4"_s.arg(
             name.toString(), argumentCountText(*declaration), scriptTargetName(target),
