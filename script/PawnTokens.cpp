@@ -1,8 +1,10 @@
 #include "PawnTokens.h"
 
+#include "CharacterNames.h"
 #include "FieldLabels.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +25,26 @@ bool isAsciiLetter(QChar c)
 // Letters beyond ASCII are left to the compiler: this check does not judge them.
 bool isIdentifierChar(QChar c)
 {
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' || c.unicode() >= 0x80;
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' ||
+           (c.unicode() >= 0x80 && !isUnicodeBlank(c.unicode()));
 }
 
+// The compiler's scanner takes every control character for a blank, except those that end a
+// line or the text it reads.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
+    return c == u' ' || (c.unicode() < 0x20 && c != u'\0' && c != u'\n' && c != u'\r');
+}
+
+// The character at `i` as a reason names it: by its code and name when it cannot be seen.
+QString characterShown(QStringView line, qsizetype i)
+{
+    const QChar c = line.at(i);
+    if (QString name = invisibleCharacterName(c.unicode()); !name.isEmpty())
+        return name;
+    if (!c.isPrint())
+        return u"U+%1"_s.arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return shown(line.sliced(i, 1));
 }
 
 // The operators and punctuation of PAWN, longest first.
@@ -38,6 +54,19 @@ constexpr QStringView kPuncts[] = {
     u"-",    u"*",   u"/",   u"%",   u"<",   u">",  u"=",  u"!",  u"~",  u"&",  u"|",  u"^",
     u"?",    u":",   u",",   u";",   u".",   u"(",  u")",  u"[",  u"]",  u"{",  u"}",
 };
+
+// The operators that begin with the ASCII character `c`, longest first: looked up by the
+// character, as the scanner meets one at every operator.
+const QList<QStringView>& punctsStartingWith(QChar c)
+{
+    static const auto table = [] {
+        std::array<QList<QStringView>, 0x80> byFirst;
+        for (QStringView punct : kPuncts)
+            byFirst[punct.front().unicode()].append(punct);
+        return byFirst;
+    }();
+    return table[c.unicode()];
+}
 
 // A number token as the compiler reads it: decimal (digits, "_" between them allowed), 0x hex,
 // 0b binary, or digits, a point, digits and an optional exponent "e" or "e-" with digits.
@@ -74,6 +103,19 @@ bool isValidNumber(QStringView text)
     }
     return !fraction.isEmpty() && isAsciiDigit(fraction.front()) &&
            all(fraction, isDigitOrSeparator);
+}
+
+// `text` stands in `line` at `i`. Compared here, character by character: it runs for every
+// operator of every stored line.
+bool standsAt(QStringView line, qsizetype i, QStringView text)
+{
+    if (line.size() - i < text.size())
+        return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (line[i + k] != text[k])
+            return false;
+    }
+    return true;
 }
 
 // The end of the quoted literal that starts at `begin`, after its closing quote; -1 when the
@@ -117,11 +159,24 @@ Scan scan(QStringView line)
         const QChar c = line.at(i);
         const QChar next = i + 1 < n ? line.at(i + 1) : QChar();
         if (isBlank(c)) {
+            // After a text the compiler looks for another to join to it, and skips only blanks
+            // and tabs: another control character there is an error.
+            if (c != u' ' && c != u'\t' && !out.tokens.isEmpty() &&
+                out.tokens.back().kind == TokenKind::String) {
+                out.refusal = u"it holds %1 after a text in quotes, where the compiler does not "
+                              "take it for a blank"_s.arg(characterShown(line, i));
+                return out;
+            }
             ++i;
         } else if (c == u'/' && next == u'/') {
             if (line.at(continuation) == u'\\') {
                 out.refusal = u"its // comment ends in a backslash, so the compiler takes the "
                               "next line for part of the comment and stops (error 049)"_s;
+            } else if (const qsizetype bell = line.indexOf(u'\a', i + 2); bell >= 0) {
+                // The compiler marks a continued comment with this character.
+                out.refusal =
+                    u"its // comment holds %1, which the compiler takes for a line "
+                    "continuation there and stops (error 049)"_s.arg(characterShown(line, bell));
             }
             return out;
         } else if (c == u'/' && next == u'*') {
@@ -146,14 +201,19 @@ Scan scan(QStringView line)
             }
             out.tokens.append({c == u'"' ? TokenKind::String : TokenKind::Character, i, end});
             i = end;
+        } else if (isUnicodeBlank(c.unicode())) {
+            out.refusal =
+                u"it holds %1, which the compiler does not read"_s.arg(characterShown(line, i));
+            return out;
         } else if (isAsciiDigit(c)) {
             qsizetype end = i + 1;
+            bool point = false;
             while (end < n) {
                 const QChar d = line.at(end);
-                const bool exponentSign =
-                    d == u'-' && line.at(end - 1) == u'e' && line.sliced(i, end - i).contains(u'.');
+                const bool exponentSign = d == u'-' && line.at(end - 1) == u'e' && point;
                 if (!isIdentifierChar(d) && d != u'.' && !exponentSign)
                     break;
+                point = point || d == u'.';
                 ++end;
             }
             const bool valid = isValidNumber(line.sliced(i, end - i));
@@ -169,15 +229,17 @@ Scan scan(QStringView line)
             ++i; // a line continuation: the advice speaks of it
         } else {
             qsizetype length = 0;
-            for (QStringView punct : kPuncts) {
-                if (punct.front() == c && line.sliced(i).startsWith(punct)) {
-                    length = punct.size();
-                    break;
+            if (c.unicode() < 0x80) {
+                for (QStringView punct : punctsStartingWith(c)) {
+                    if (standsAt(line, i, punct)) {
+                        length = punct.size();
+                        break;
+                    }
                 }
             }
             if (length == 0) {
                 out.refusal = u"it holds %1, a character the compiler does not read outside "
-                              "quotes and comments"_s.arg(shown(line.sliced(i, 1)));
+                              "quotes and comments"_s.arg(characterShown(line, i));
                 return out;
             }
             out.tokens.append({TokenKind::Punct, i, i + length});

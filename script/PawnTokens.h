@@ -52,9 +52,17 @@ struct Reader
     {
         return line.sliced(tokens.at(first).begin, tokens.at(last).end - tokens.at(first).begin);
     }
+    // Compared here, character by character: every pass over a line asks it of each token.
     bool is(qsizetype t, QStringView punct) const
     {
-        return tokens.at(t).kind == TokenKind::Punct && text(t) == punct;
+        const Token& token = tokens.at(t);
+        if (token.kind != TokenKind::Punct || token.end - token.begin != punct.size())
+            return false;
+        for (qsizetype i = 0; i < punct.size(); ++i) {
+            if (line[token.begin + i] != punct[i])
+                return false;
+        }
+        return true;
     }
     bool isOpening(qsizetype t) const { return is(t, u"(") || is(t, u"[") || is(t, u"{"); }
     bool isClosing(qsizetype t) const { return is(t, u")") || is(t, u"]") || is(t, u"}"); }

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Ascii.h"
+#include "CharacterNames.h"
 #include "CodePage.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ void ScriptEncoder::flush()
 
 // Slow path, only for a line that could not be encoded: each distinct character on its own.
 // A lone surrogate is named by its code ("U+D83D"), set off by blanks, so that the list never
-// pairs it with a neighbour into a character nobody typed.
+// pairs it with a neighbour into a character nobody typed; a character nobody can see (a thin
+// space) by its code and name.
 void ScriptEncoder::noteUnencodable(const QString& text)
 {
     for (qsizetype i = 0; i < text.size();) {
@@ -88,11 +90,17 @@ void ScriptEncoder::noteUnencodable(const QString& text)
             m_seen.insert(codePoint);
             if (!scriptCodePageHolds(character)) {
                 const bool lone = !pair && text.at(i).isSurrogate();
-                if (!m_unencodable.isEmpty() && (lone || m_lastWasCode))
+                const QString invisible = invisibleCharacterName(codePoint);
+                const bool code = lone || !invisible.isEmpty();
+                if (!m_unencodable.isEmpty() && (code || m_lastWasCode))
                     m_unencodable += u' ';
-                m_unencodable +=
-                    lone ? u"U+%1"_s.arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper() : character;
-                m_lastWasCode = lone;
+                if (lone)
+                    m_unencodable += u"U+%1"_s.arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper();
+                else if (!invisible.isEmpty())
+                    m_unencodable += invisible;
+                else
+                    m_unencodable += character;
+                m_lastWasCode = code;
             }
         }
         i += character.size();

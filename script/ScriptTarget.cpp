@@ -149,9 +149,18 @@ QString withOpenMpTags(const QString& line)
                     {argument.numberBegin, argument.numberEnd, sirenArgument(number)});
         }
     }
-    QString written = line;
-    // From the end, so that the places before stay where they were.
-    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
-        written.replace(it->begin, it->end - it->begin, it->text);
+    if (replacements.isEmpty())
+        return line;
+    // Put together front to back (the arguments come in the line's order), so that a long
+    // line with many replacements is copied once.
+    QString written;
+    written.reserve(line.size() + replacements.size() * 8);
+    qsizetype copied = 0;
+    for (const Replacement& replacement : std::as_const(replacements)) {
+        written += QStringView(line).sliced(copied, replacement.begin - copied);
+        written += replacement.text;
+        copied = replacement.end;
+    }
+    written += QStringView(line).sliced(copied);
     return written;
 }

@@ -2,7 +2,7 @@
 
 #include "SpawnLineSyntax.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 using namespace PawnTokens;
@@ -58,35 +58,38 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
                                      qsizetype index, const SpawnParameter* parameter,
                                      ScriptTarget target, SpawnArgument& argument)
 {
-    const QString number = ordinal(index);
+    // Made only for a refusal: most arguments pass.
+    const auto number = [index] {
+        return ordinal(index);
+    };
     for (qsizetype t = first; t < last; ++t) {
         if (r.tokens.at(t).kind == TokenKind::BadNumber)
             return u"argument %1 holds %2, which is no number the compiler reads (write "
-                   "1958.33, 20 or -1)"_s.arg(number, shown(r.text(t)));
+                   "1958.33, 20 or -1)"_s.arg(number(), shown(r.text(t)));
     }
     const qsizetype count = last - first;
     if (count == 1 && r.tokens.at(first).kind == TokenKind::String)
-        return u"argument %1 is a text in quotes where a number belongs"_s.arg(number);
+        return u"argument %1 is a text in quotes where a number belongs"_s.arg(number());
     if (r.tokens.at(first).kind == TokenKind::Punct && isBinaryOnly(r.text(first)))
-        return u"argument %1 begins with %2"_s.arg(number, shown(r.text(first)));
+        return u"argument %1 begins with %2"_s.arg(number(), shown(r.text(first)));
     const qsizetype lastToken = last - 1;
     if (r.tokens.at(lastToken).kind == TokenKind::Punct && !r.isClosing(lastToken) &&
         !r.is(lastToken, u"++") && !r.is(lastToken, u"--") && !endsTagOf(r, first, lastToken))
-        return u"argument %1 ends with %2"_s.arg(number, shown(r.text(lastToken)));
+        return u"argument %1 ends with %2"_s.arg(number(), shown(r.text(lastToken)));
     for (qsizetype t = first; t < last; ++t) {
         if (r.is(t, u";") || r.is(t, u"{") || r.is(t, u"}"))
             return u"argument %1 holds %2, which ends a statement inside the parentheses"_s.arg(
-                number, shown(r.text(t)));
+                number(), shown(r.text(t)));
         // An operator that needs a value on its left right after another operator ("-*").
         if (t > first && r.tokens.at(t).kind == TokenKind::Punct && isBinaryOnly(r.text(t)) &&
             r.tokens.at(t - 1).kind == TokenKind::Punct && !r.isClosing(t - 1) &&
             !r.is(t - 1, u"++") && !r.is(t - 1, u"--"))
             return u"argument %1 holds two operators side by side: %2"_s.arg(
-                number, shown(r.text(t - 1, t)));
+                number(), shown(r.text(t - 1, t)));
     }
     if (const auto t = valuesSideBySide(r, first, lastToken, true)) {
         return u"argument %1 holds two values with nothing between them: %2"_s.arg(
-            number, shown(r.text(*t, *t + 1)));
+            number(), shown(r.text(*t, *t + 1)));
     }
     if (!parameter)
         return std::nullopt;
@@ -97,10 +100,10 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
         (parameter->kind == SpawnParameterKind::Float ||
          parameter->kind == SpawnParameterKind::Bool))
         return u"argument %1 (%2) is the weapon name %3, which open.mp tags as a weapon"_s.arg(
-            number, parameter->name.toString(), shown(r.text(first)));
+            number(), parameter->name.toString(), shown(r.text(first)));
     if (count == 1 && r.text(first) == u"_" && !parameter->optional)
         return u"argument %1 is \"_\" (the default value), but %2 has no default"_s.arg(
-            number, parameter->name.toString());
+            number(), parameter->name.toString());
     // A plain number: an optional minus and a number token.
     const bool signedNumber = count == 2 && r.is(first, u"-");
     if ((count == 1 || signedNumber) && r.tokens.at(lastToken).kind == TokenKind::Number) {
@@ -110,7 +113,7 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
         argument.isFloat = isDecimal(digits);
         if (argument.isFloat && parameter->kind != SpawnParameterKind::Float)
             return u"argument %1 (%2) must be a whole number, but it is %3"_s.arg(
-                number, parameter->name.toString(),
+                number(), parameter->name.toString(),
                 shown(r.line.sliced(argument.numberBegin,
                                     argument.numberEnd - argument.numberBegin)));
     }
@@ -120,7 +123,7 @@ std::optional<QString> judgeArgument(const Reader& r, qsizetype first, qsizetype
     if (parameter->kind != SpawnParameterKind::Float) {
         if (const auto decimal = decimalInArithmetic(r, first, last)) {
             return u"argument %1 (%2) must be a whole number, but %3 holds the decimal number "
-                   "%4, so it works out to a decimal"_s.arg(number, parameter->name.toString(),
+                   "%4, so it works out to a decimal"_s.arg(number(), parameter->name.toString(),
                                                             shown(r.text(first, lastToken)),
                                                             shown(r.text(*decimal)));
         }
@@ -144,8 +147,14 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
 
     SpawnCall call;
     call.declaration = declaration;
+    call.arguments.reserve(std::ssize(declaration->parameters));
+    // Arguments beyond the parameters are judged and counted, not kept: the call is refused.
+    qsizetype count = 0;
     const auto& parameters = declaration->parameters;
     bool named = false; // an argument was given by name: the rest must be too
+    // Which parameters the arguments so far give: a lookup, so that a line of many arguments
+    // is judged in one pass.
+    QVarLengthArray<bool, 16> given(std::ssize(parameters), false);
     if (close > open + 1) {
         qsizetype argumentFirst = open + 1;
         qsizetype depth = 0;
@@ -160,7 +169,7 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
             }
             if (t < close && !(depth == 0 && r.is(t, u",")))
                 continue;
-            const qsizetype index = call.arguments.size();
+            const qsizetype index = count++;
             SpawnArgument argument;
             argument.begin = r.tokens.at(argumentFirst - 1).end;
             argument.end = r.tokens.at(t).begin;
@@ -189,30 +198,29 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
                 return u"argument %1 follows an argument given by name, but has no name of its "
                        "own"_s.arg(ordinal(index));
             }
-            for (const SpawnArgument& earlier : std::as_const(call.arguments)) {
-                if (earlier.parameter == parameterIndex)
+            if (parameterIndex < given.size()) {
+                if (given[parameterIndex])
                     return u"%1 gets %2 twice"_s.arg(name.toString(),
                                                      shown(parameters[parameterIndex].name));
+                given[parameterIndex] = true;
             }
             argument.parameter = parameterIndex;
             const SpawnParameter* parameter =
                 parameterIndex < std::ssize(parameters) ? &parameters[parameterIndex] : nullptr;
             if (auto refusal = judgeArgument(r, valueFirst, t, index, parameter, target, argument))
                 return refusal;
-            call.arguments.append(argument);
+            if (index < std::ssize(parameters))
+                call.arguments.append(argument);
             argumentFirst = t + 1;
         }
     }
-    const qsizetype given = call.arguments.size();
-    if (given > std::ssize(parameters) || (!named && given < declaration->required())) {
+    if (count > std::ssize(parameters) || (!named && count < declaration->required())) {
         return u"%1 takes %2 arguments with the includes of %3, and the line gives %4"_s.arg(
             name.toString(), argumentCountText(*declaration), scriptTargetName(target),
-            QString::number(given));
+            QString::number(count));
     }
     for (qsizetype p = 0; named && p < std::ssize(parameters); ++p) {
-        const bool given = std::any_of(call.arguments.cbegin(), call.arguments.cend(),
-                                       [p](const SpawnArgument& a) { return a.parameter == p; });
-        if (!given && !parameters[p].optional)
+        if (!given[p] && !parameters[p].optional)
             return u"%1 needs %2, which the line does not give"_s.arg(name.toString(),
                                                                       shown(parameters[p].name));
     }

@@ -4,6 +4,7 @@
 #include "PawnTokens.h"
 #include "SpawnCallCheck.h"
 #include "SpawnLines.h"
+#include "SpawnLineStatements.h"
 #include "SpawnLineSyntax.h"
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,7 @@ Judgement judge(QStringView line, ScriptTarget target)
     }
 
     // The statements: the tokens between the semicolons outside brackets.
+    SpawnLineStatements statements(r);
     qsizetype first = 0;
     qsizetype depth = 0;
     for (qsizetype t = 0; t <= r.tokens.size(); ++t) {
@@ -78,6 +80,9 @@ Judgement judge(QStringView line, ScriptTarget target)
             out.refusal = u"it holds %1 alone as a statement: a function is called with its "
                           "arguments in parentheses, and a name alone does nothing"_s.arg(
                               shown(r.text(first)));
+            return out;
+        } else if (auto refusal = statements.refusal(first, t)) {
+            out.refusal = refusal;
             return out;
         }
         if (end) {

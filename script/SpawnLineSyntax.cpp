@@ -62,19 +62,6 @@ bool holdsEmit(const Reader& r, qsizetype first, qsizetype last)
     return false;
 }
 
-// The words the compiler reserves: a statement of one of them alone may be whole.
-bool isKeyword(QStringView name)
-{
-    static constexpr QStringView kKeywords[] = {
-        u"__addressof", u"assert",  u"break",  u"case",  u"char",   u"const",  u"continue",
-        u"default",     u"defined", u"do",     u"else",  u"__emit", u"enum",   u"exit",
-        u"for",         u"forward", u"goto",   u"if",    u"native", u"new",    u"operator",
-        u"public",      u"return",  u"sizeof", u"sleep", u"state",  u"static", u"stock",
-        u"switch",      u"tagof",   u"while",
-    };
-    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
-}
-
 } // namespace
 
 std::optional<QString> unpairedBracket(const Reader& r)
@@ -116,6 +103,8 @@ qsizetype closingOf(const Reader& r, qsizetype open)
 std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsizetype last,
                                           bool inArgument)
 {
+    // Looked up once, when first needed: a run of names is then judged in one pass.
+    std::optional<bool> emit;
     for (qsizetype t = first; t < last; ++t) {
         const TokenKind left = r.tokens.at(t).kind;
         const TokenKind right = r.tokens.at(t + 1).kind;
@@ -132,8 +121,14 @@ std::optional<qsizetype> valuesSideBySide(const Reader& r, qsizetype first, qsiz
             continue;
         if (endsValue(r, t) && (startsValue(r, t + 1) || r.is(t + 1, u"(")))
             return t;
-        if (inArgument && namesBeforeValue(r, t) && !holdsEmit(r, first, last))
-            return t;
+        // Outside an argument a keyword may stand before a name or a number ("new x",
+        // "return 1"); a name cannot, as a call needs its parentheses.
+        if (namesBeforeValue(r, t) && (inArgument || !isKeyword(r.text(t)))) {
+            if (!emit)
+                emit = holdsEmit(r, first, last);
+            if (!*emit)
+                return t;
+        }
     }
     return std::nullopt;
 }
@@ -167,6 +162,18 @@ bool isNameAlone(const Reader& r, qsizetype first, qsizetype last)
 {
     return last == first + 1 && r.tokens.at(first).kind == TokenKind::Identifier &&
            !isKeyword(r.text(first)) && isAscii(r.text(first));
+}
+
+bool isKeyword(QStringView name)
+{
+    static constexpr QStringView kKeywords[] = {
+        u"__addressof", u"assert",  u"break",  u"case",  u"char",   u"const",  u"continue",
+        u"default",     u"defined", u"do",     u"else",  u"__emit", u"enum",   u"exit",
+        u"for",         u"forward", u"goto",   u"if",    u"native", u"new",    u"operator",
+        u"public",      u"return",  u"sizeof", u"sleep", u"state",  u"static", u"stock",
+        u"switch",      u"tagof",   u"while",
+    };
+    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
 }
 
 bool isBinaryOnly(QStringView punct)

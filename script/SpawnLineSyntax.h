@@ -17,7 +17,9 @@ qsizetype closingOf(const PawnTokens::Reader& r, qsizetype open);
 // Two values side by side with no operator between them ("1.0 2.0", "1.0x", ") 5") in the
 // tokens [first, last]. Texts side by side may be joined by the compiler and are left alone.
 // Outside an argument a parenthesis may end the condition of an if or a while, so a closing
-// one is followed by a statement there (`inArgument` false): only a literal after it counts.
+// one is followed by a statement there (`inArgument` false): only a literal after it counts;
+// and a keyword may stand before a name or a number there. A run that holds "__emit" may set
+// names side by side.
 std::optional<qsizetype> valuesSideBySide(const PawnTokens::Reader& r, qsizetype first,
                                           qsizetype last, bool inArgument);
 
@@ -31,6 +33,9 @@ std::optional<QString> strayOperator(const PawnTokens::Reader& r);
 // define empty leaves an empty statement. Keywords ("exit;", "return;") and names with letters
 // beyond ASCII are left to the compiler.
 bool isNameAlone(const PawnTokens::Reader& r, qsizetype first, qsizetype last);
+
+// The words the compiler reserves: a statement of one of them alone may be whole.
+bool isKeyword(QStringView name);
 
 // Operators that need a value on their left, so that an argument cannot begin with them.
 bool isBinaryOnly(QStringView punct);

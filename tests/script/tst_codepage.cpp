@@ -40,6 +40,8 @@ void TestCodePage::unwritable_data()
     QTest::newRow("1251: an emoji") << ru << u"go 😀!"_s << u"😀"_s;
     QTest::newRow("1251: a lone surrogate") << ru << u"a"_s + QChar(0xD83D) + u"b"_s << u"U+D83D"_s;
     QTest::newRow("1251: a Latin letter with a look-alike") << ru << u"Café"_s << u"é"_s;
+    QTest::newRow("1251: invisible characters by code and name")
+        << ru << u"a\u2009b\u200Bc中"_s << u"U+2009 THIN SPACE U+200B ZERO WIDTH SPACE 中"_s;
 
     const QString en = u"windows-1252"_s;
     QTest::newRow("1252: Western letters") << en << u"Café ÿ µ €"_s << QString();

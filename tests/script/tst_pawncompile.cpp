@@ -74,15 +74,18 @@ Compiled compile(const QString& path, const Target& target, const QString& inclu
     return {clean, output};
 }
 
-// The smallest gamemode that holds `line` where the script holds spawn lines.
+// The smallest gamemode that holds `line` where the script holds spawn lines, in
+// windows-1251. A line that code page cannot hold (a thin space) is written in UTF-8, as a
+// script saved by other means would hold it: Vantrelo never writes it.
 QByteArray minimalScript(const Target& target, const QString& line)
 {
-    QStringEncoder encode("windows-1251");
     const QString text = QString::fromLatin1(target.includeLine) +
                          u"\r\n\r\nmain()\r\n{\r\n}\r\n\r\npublic OnGameModeInit()\r\n{\r\n"
                          "    "_s +
                          line + u"\r\n    return 1;\r\n}\r\n"_s;
-    return encode(text);
+    QStringEncoder encode("windows-1251");
+    const QByteArray encoded = encode(text);
+    return encode.hasError() ? text.toUtf8() : encoded;
 }
 
 } // namespace
