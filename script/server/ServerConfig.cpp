@@ -106,7 +106,8 @@ private:
 // The line of `text` that holds `offset`, without its line end.
 QByteArray lineAround(const QByteArray& text, qsizetype offset, qsizetype* column = nullptr)
 {
-    const qsizetype begin = text.lastIndexOf('\n', offset - 1) + 1;
+    // lastIndexOf() reads a negative start as counted from the end.
+    const qsizetype begin = offset > 0 ? text.lastIndexOf('\n', offset - 1) + 1 : 0;
     qsizetype end = text.indexOf('\n', offset);
     if (end < 0)
         end = text.size();
