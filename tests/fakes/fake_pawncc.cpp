@@ -5,7 +5,7 @@
 //   errors    prints an error and a warning over a span, writes nothing, status 1
 //   abort     prints a fatal error and "Compilation aborted.", writes nothing, status 1
 //   crash     ends by a signal (on Windows: abort()'s status 3), having printed nothing
-//   hang      never ends by itself
+//   hang      writes its process id to <script>.pid, then never ends by itself
 //   noamx     prints nothing, writes nothing, status 0
 //   args      prints its arguments, working folder and LD_LIBRARY_PATH, writes the .amx
 // Without Qt, so that it starts fast and builds for any system the tests run on.
@@ -19,6 +19,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -105,6 +111,7 @@ int main(int argc, char* argv[])
     if (behaviour == "crash")
         std::abort();
     if (behaviour == "hang") {
+        std::ofstream(file + ".pid") << getpid() << '\n';
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
