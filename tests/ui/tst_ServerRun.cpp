@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFakeServer = QStringLiteral(FAKE_SERVER);
+const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
 
 ServerLaunch fakeLaunch(const QString& folder, const QStringList& words,
                         const QString& logFile = QString())

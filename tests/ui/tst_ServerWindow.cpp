@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFakeServer = QStringLiteral(FAKE_SERVER);
+const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
 
 QString shownOutput(const ServerWindow& window)
 {

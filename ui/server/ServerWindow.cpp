@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 ServerWindow::ServerWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ServerWindow>())
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ServerWindow>()), m_run(this)
 {
     ui->setupUi(this);
     setObjectName(u"ServerWindow"_s);

@@ -1,0 +1,325 @@
+// The server menu from a filled form to a running server: choosing the server folder,
+// compiling into its gamemodes/ with the fake compiler, the mode question, and running the
+// fake server in its window until it is stopped.
+#include "CompileWindow.h"
+#include "MainWindowTesting.h"
+#include "ServerLayout.h"
+#include "ServerWindow.h"
+#include "TestFiles.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFakePawncc = QStringLiteral(VANTRELO_FAKE_PAWNCC);
+const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
+
+// Picks `path` in the folder dialog.
+void answerFolder(ModalAnswers& answers, const QString& path)
+{
+    answers.then<QFileDialog>(
+        [path](QFileDialog* dialog) {
+            dialog->setDirectory(path);
+            dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        u"ServerFolderDialog"_s);
+}
+
+void answerQuestion(ModalAnswers& answers, QMessageBox::StandardButton button,
+                    QString* text = nullptr)
+{
+    answers.then<QMessageBox>([button, text](QMessageBox* box) {
+        if (text)
+            *text = box->text();
+        click(box->button(button));
+    });
+}
+
+// What compile() gives when the compile never ended as expected: no outcome to pass for one.
+CompileResult noCompileSeen()
+{
+    CompileResult none;
+    none.outcome = CompileResult::Outcome::Cancelled;
+    none.explanation = u"The test saw no compile end."_s;
+    return none;
+}
+
+QString statusOf(const MainWindowDriver& form)
+{
+    return form->statusBar()->currentMessage();
+}
+
+} // namespace
+
+class TestServerCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aFolderOfTheOtherKindSwitchesTheTarget();
+    void aFolderThatIsNoServerChangesNothing();
+    void compileAsksForTheFolderFirst();
+    void fromTheFormToARunningServer();
+    void aScriptEditedByHandIsReplacedOnlyAfterAsking();
+    void runCompilesFirstWhenTheFormChanged();
+    void quittingWhileTheServerRunsAsksAndStopsIt();
+
+private:
+    // Chooses the server's folder through the menu.
+    void chooseFolder();
+    // Compiles through Ctrl+B and waits until the compiler has ended; `answers` answers the
+    // windows on the way, before and after the compiler runs.
+    CompileResult compile(ModalAnswers& answers);
+    ServerWindow* serverWindow() const { return m_form->get()->findChild<ServerWindow*>(); }
+
+    std::unique_ptr<ServerLayout> m_server;
+    std::unique_ptr<MainWindowDriver> m_form;
+    QString m_script;
+};
+
+void TestServerCommands::init()
+{
+    // Each test starts as on a first run: no folder or server remembered.
+    QSettings().clear();
+    m_server = std::make_unique<ServerLayout>(ScriptTarget::OpenMp, kFakePawncc, QString());
+    QVERIFY(m_server->isValid());
+    // The fake server stands in for the server's program.
+    const QString program = QDir(m_server->root()).filePath(u"omp-server"_s);
+    QVERIFY(QFile::remove(program));
+    QVERIFY(QFile::copy(kFakeServer, program));
+    m_script = QDir(m_server->gamemodes()).filePath(u"arena.pwn"_s);
+    m_form = std::make_unique<MainWindowDriver>();
+    makeReadyToGenerate(*m_form);
+}
+
+void TestServerCommands::cleanup()
+{
+    m_form.reset();
+    m_server.reset();
+}
+
+void TestServerCommands::chooseFolder()
+{
+    ModalAnswers answers;
+    answerFolder(answers, m_server->root());
+    m_form->clickMenuItem(u"Server1"_s, u"ServerFolder1"_s);
+}
+
+CompileResult TestServerCommands::compile(ModalAnswers& answers)
+{
+    m_form->pressShortcut(Qt::Key_B, Qt::ControlModifier);
+    auto* window = m_form->get()->findChild<CompileWindow*>();
+    if (!window)
+        return noCompileSeen();
+    QSignalSpy compiled(window, &CompileWindow::compiled);
+    if (!compiled.wait(20000))
+        return noCompileSeen();
+    // Whatever the end of the compile asks comes once the signal is handled; an answer never
+    // used fails the test where the set ends.
+    if (!QTest::qWaitFor([&answers] { return answers.allAnswered(); }, 5000))
+        return noCompileSeen();
+    return compiled.constFirst().constFirst().value<CompileResult>();
+}
+
+void TestServerCommands::aFolderOfTheOtherKindSwitchesTheTarget()
+{
+    QVERIFY(m_form->control<QAction>(u"ServerSamp037"_s)->isChecked());
+
+    chooseFolder();
+
+    QVERIFY(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked());
+    QVERIFY2(statusOf(*m_form).contains(u"open.mp"_s), qPrintable(statusOf(*m_form)));
+    // Kept with the project, and remembered for the next start.
+    QVERIFY(m_form->title().contains(u'*'));
+    m_form->restart();
+    QCOMPARE(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked(), true);
+}
+
+void TestServerCommands::aFolderThatIsNoServerChangesNothing()
+{
+    QTemporaryDir empty;
+    MessageBoxSeen seen;
+    {
+        ModalAnswers answers;
+        answerFolder(answers, empty.path());
+        answers.thenMessageBox(&seen);
+        m_form->clickMenuItem(u"Server1"_s, u"ServerFolder1"_s);
+    }
+
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QVERIFY2(seen.text.contains(u"omp-server"_s) && seen.text.contains(u"samp03svr"_s),
+             qPrintable(seen.text));
+    QVERIFY(m_form->control<QAction>(u"ServerSamp037"_s)->isChecked());
+    QVERIFY(statusOf(*m_form).isEmpty());
+}
+
+void TestServerCommands::compileAsksForTheFolderFirst()
+{
+    ModalAnswers answers;
+    answers.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); },
+                              u"ServerFolderDialog"_s);
+
+    m_form->pressShortcut(Qt::Key_B, Qt::ControlModifier);
+
+    QVERIFY(answers.allAnswered());
+    QVERIFY(!m_form->get()->findChild<CompileWindow*>());
+}
+
+void TestServerCommands::fromTheFormToARunningServer()
+{
+    chooseFolder();
+    const QByteArray config = readAll(m_server->configFile());
+    QString modeQuestion;
+    {
+        ModalAnswers answers;
+        answers.then<QFileDialog>(
+            [this](QFileDialog* dialog) {
+                // The save dialog starts in the server's gamemodes/.
+                QCOMPARE(QDir(dialog->directory()).canonicalPath(),
+                         QDir(m_server->gamemodes()).canonicalPath());
+                confirmName(dialog, m_script);
+            },
+            u"SaveDialog"_s);
+        answerQuestion(answers, QMessageBox::Yes, &modeQuestion);
+        const CompileResult result = compile(answers);
+        QCOMPARE(result.outcome, CompileResult::Outcome::Compiled);
+    }
+    // The script and its .amx are in gamemodes/, and the window says so.
+    QVERIFY(QFileInfo::exists(m_script));
+    const QString amx = QDir(m_server->gamemodes()).filePath(u"arena.amx"_s);
+    QVERIFY(QFileInfo::exists(amx));
+    auto* window = m_form->get()->findChild<CompileWindow*>();
+    const QString summary = control<QLabel>(window, u"CompileSummary"_s)->text();
+    QVERIFY2(summary.contains(u"0 ошибок, 0 предупреждений"_s), qPrintable(summary));
+    QVERIFY2(summary.contains(QDir::toNativeSeparators(amx)), qPrintable(summary));
+    // The question showed the line before and after; the edit changed that line alone.
+    QVERIFY2(modeQuestion.contains(u"\"test 1\""_s) && modeQuestion.contains(u"\"arena 1\""_s),
+             qPrintable(modeQuestion));
+    QByteArray expected = config;
+    expected.replace("\"test 1\"", "\"arena 1\"");
+    QCOMPARE(readAll(m_server->configFile()), expected);
+    QCOMPARE(readAll(m_server->configFile() + u".bak"_s), config);
+
+    // Again: the same name without asking, and no question now that the mode is first.
+    {
+        ModalAnswers answers;
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+
+    // Up to date: Run starts the server at once, in its folder.
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+    ServerWindow* server = serverWindow();
+    QVERIFY(server);
+    auto* output = control<QPlainTextEdit>(server, u"ServerOutput"_s);
+    QTRY_VERIFY(output->toPlainText().contains(
+        u"fake server started in %1"_s.arg(QDir(m_server->root()).canonicalPath())));
+    QVERIFY(server->isRunning());
+
+    click(control<QPushButton>(server, u"StopButton"_s));
+
+    QTRY_VERIFY(!server->isRunning());
+    QCOMPARE(control<QLabel>(server, u"ServerStatus"_s)->text(), u"Сервер остановлен"_s);
+}
+
+void TestServerCommands::aScriptEditedByHandIsReplacedOnlyAfterAsking()
+{
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
+                                  u"SaveDialog"_s);
+        answerQuestion(answers, QMessageBox::No); // the mode question
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    const QByteArray written = readAll(m_script);
+    writeFile(m_script, written + "// mine\r\n");
+
+    QString question;
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::No, &question);
+        // No: the save dialog offers another name; cancelling it writes nothing.
+        answers.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, u"SaveDialog"_s);
+        m_form->pressShortcut(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(answers.allAnswered());
+    }
+    QVERIFY2(question.contains(QDir::toNativeSeparators(m_script)), qPrintable(question));
+    QCOMPARE(readAll(m_script), written + "// mine\r\n");
+
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QCOMPARE(readAll(m_script), written);
+}
+
+void TestServerCommands::runCompilesFirstWhenTheFormChanged()
+{
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
+                                  u"SaveDialog"_s);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    const QByteArray before = readAll(m_script);
+    const QString amx = QDir(m_server->gamemodes()).filePath(u"arena.amx"_s);
+    QVERIFY(QFile::remove(amx));
+    m_form->type(u"NomeGM"_s, u"x"_s);
+
+    m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+
+    // The form's script is written and compiled again, then the server runs.
+    QTRY_VERIFY(serverWindow());
+    QVERIFY(readAll(m_script) != before);
+    QVERIFY(QFileInfo::exists(amx));
+    QTRY_VERIFY(control<QPlainTextEdit>(serverWindow(), u"ServerOutput"_s)
+                    ->toPlainText()
+                    .contains(u"fake server started"_s));
+}
+
+void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
+{
+    chooseFolder();
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    {
+        ModalAnswers answers;
+        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
+                                  u"SaveDialog"_s);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(serverWindow() && serverWindow()->isRunning());
+
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::No);
+        QVERIFY(!m_form->get()->close());
+    }
+    QVERIFY(serverWindow()->isRunning());
+
+    QSignalSpy ended(serverWindow()->findChild<ServerRun*>(), &ServerRun::ended);
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::Yes);
+        QVERIFY(m_form->get()->close());
+    }
+    QTRY_COMPARE(ended.size(), 1);
+}
+
+QTEST_MAIN(TestServerCommands)
+#include "tst_ServerCommands.moc"
