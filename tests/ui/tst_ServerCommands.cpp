@@ -71,12 +71,26 @@ private Q_SLOTS:
     void compileAsksForTheFolderFirst();
     void fromTheFormToARunningServer();
     void aScriptEditedByHandIsReplacedOnlyAfterAsking();
+    void sampWarnsOfTheDefaultRconPassword();
+    void aConfigurationThatCannotBeEditedIsNamed_data();
+    void aConfigurationThatCannotBeEditedIsNamed();
+    void compilesWithTheRealCompiler_data();
+    void compilesWithTheRealCompiler();
     void runCompilesFirstWhenTheFormChanged();
     void quittingWhileTheServerRunsAsksAndStopsIt();
 
 private:
     // Chooses the server's folder through the menu.
     void chooseFolder();
+    // Makes the server's layout of `target` with `compiler` and `includeDir`, the fake server
+    // as its program.
+    void makeServer(ScriptTarget target, const QString& compiler, const QString& includeDir);
+    // Answers the save dialog with the script's name in gamemodes/.
+    void answerScriptName(ModalAnswers& answers) const
+    {
+        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
+                                  u"SaveDialog"_s);
+    }
     // Compiles through Ctrl+B and waits until the compiler has ended; `answers` answers the
     // windows on the way, before and after the compiler runs.
     CompileResult compile(ModalAnswers& answers);
@@ -91,15 +105,23 @@ void TestServerCommands::init()
 {
     // Each test starts as on a first run: no folder or server remembered.
     QSettings().clear();
-    m_server = std::make_unique<ServerLayout>(ScriptTarget::OpenMp, kFakePawncc, QString());
+    makeServer(ScriptTarget::OpenMp, kFakePawncc, QString());
+    m_form = std::make_unique<MainWindowDriver>();
+    makeReadyToGenerate(*m_form);
+}
+
+void TestServerCommands::makeServer(ScriptTarget target, const QString& compiler,
+                                    const QString& includeDir)
+{
+    m_server = std::make_unique<ServerLayout>(target, compiler, includeDir);
     QVERIFY(m_server->isValid());
     // The fake server stands in for the server's program.
-    const QString program = QDir(m_server->root()).filePath(u"omp-server"_s);
+    const QString program =
+        QDir(m_server->root())
+            .filePath(target == ScriptTarget::OpenMp ? u"omp-server"_s : u"samp03svr"_s);
     QVERIFY(QFile::remove(program));
     QVERIFY(QFile::copy(kFakeServer, program));
     m_script = QDir(m_server->gamemodes()).filePath(u"arena.pwn"_s);
-    m_form = std::make_unique<MainWindowDriver>();
-    makeReadyToGenerate(*m_form);
 }
 
 void TestServerCommands::cleanup()
@@ -263,6 +285,91 @@ void TestServerCommands::aScriptEditedByHandIsReplacedOnlyAfterAsking()
         QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
     }
     QCOMPARE(readAll(m_script), written);
+}
+
+void TestServerCommands::sampWarnsOfTheDefaultRconPassword()
+{
+    makeServer(ScriptTarget::Samp037, kFakePawncc, QString());
+    writeFile(m_server->configFile(), "rcon_password changeme\r\ngamemode0 grandlarc 1\r\n");
+    chooseFolder();
+    MessageBoxSeen warning;
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        answers.thenMessageBox(&warning);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QCOMPARE(readAll(m_server->configFile()),
+             QByteArray("rcon_password changeme\r\ngamemode0 arena 1\r\n"));
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.contains(u"rcon_password changeme"_s) &&
+                 warning.text.contains(QDir::toNativeSeparators(m_server->configFile())),
+             qPrintable(warning.text));
+}
+
+void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("config");
+
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("malformed") << true << QByteArray("{\n    \"pawn\": {\n");
+}
+
+void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, config);
+    if (present)
+        writeFile(m_server->configFile(), config);
+    else
+        QVERIFY(QFile::remove(m_server->configFile()));
+    chooseFolder();
+    MessageBoxSeen error;
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answers.thenMessageBox(&error);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY2(error.text.contains(QDir::toNativeSeparators(m_server->configFile())),
+             qPrintable(error.text));
+    // Nothing written: the file as it was, and no backup.
+    QCOMPARE(QFileInfo::exists(m_server->configFile()), present);
+    if (present)
+        QCOMPARE(readAll(m_server->configFile()), config);
+    QVERIFY(!QFileInfo::exists(m_server->configFile() + u".bak"_s));
+}
+
+void TestServerCommands::compilesWithTheRealCompiler_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+
+    QTest::newRow("SA-MP") << ScriptTarget::Samp037;
+    QTest::newRow("open.mp") << ScriptTarget::OpenMp;
+}
+
+void TestServerCommands::compilesWithTheRealCompiler()
+{
+    QFETCH(ScriptTarget, target);
+    if (realCompiler().isEmpty() || realIncludeDir(target).isEmpty())
+        QSKIP("PAWNCC and the include folder (PAWN_INCLUDE_SAMP, PAWN_INCLUDE_OMP) are not set");
+    makeServer(target, realCompiler(), realIncludeDir(target));
+    chooseFolder();
+    QCOMPARE(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked(),
+             target == ScriptTarget::OpenMp);
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        const CompileResult result = compile(answers);
+        QVERIFY2(result.outcome == CompileResult::Outcome::Compiled,
+                 qPrintable(result.explanation + u'\n' + result.rawOutput));
+        QCOMPARE(result.report.errors(), 0);
+        QCOMPARE(result.report.warnings(), 0);
+    }
+    QVERIFY(QFileInfo(QDir(m_server->gamemodes()).filePath(u"arena.amx"_s)).size() > 0);
 }
 
 void TestServerCommands::runCompilesFirstWhenTheFormChanged()
