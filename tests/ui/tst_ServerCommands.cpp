@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void compileAsksForTheFolderFirst();
     void fromTheFormToARunningServer();
     void aScriptEditedByHandIsReplacedOnlyAfterAsking();
+    void aMessageOpensThePreviewAtItsLine();
     void sampWarnsOfTheDefaultRconPassword();
     void aConfigurationThatCannotBeEditedIsNamed_data();
     void aConfigurationThatCannotBeEditedIsNamed();
@@ -285,6 +287,45 @@ void TestServerCommands::aScriptEditedByHandIsReplacedOnlyAfterAsking()
         QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
     }
     QCOMPARE(readAll(m_script), written);
+}
+
+void TestServerCommands::aMessageOpensThePreviewAtItsLine()
+{
+    // The fake compiler reads its part from the script: here from the chat message.
+    m_form->check(u"FC_Chat_Check"_s);
+    m_form->type(u"FC_Chat"_s, u"// fake-pawncc: errors here"_s);
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Errors);
+    }
+    auto* window = m_form->get()->findChild<CompileWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = control<QTableWidget>(window, u"CompileMessages"_s);
+    QCOMPARE(table->rowCount(), 2);
+    const QPoint cell = table->visualRect(table->model()->index(0, 4)).center();
+
+    int shownLine = 0;
+    bool saveOffered = true;
+    QString title;
+    {
+        ModalAnswers answers;
+        answers.then<QDialog>(
+            [&](QDialog* preview) {
+                title = preview->windowTitle();
+                auto* memo = control<QPlainTextEdit>(preview, u"Script_Memo"_s);
+                shownLine = memo->textCursor().blockNumber() + 1;
+                saveOffered = control(preview, u"Save_Button"_s)->isVisible();
+                preview->reject();
+            },
+            u"Preview_Box"_s);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    }
+    QCOMPARE(shownLine, 4); // where the fake compiler's error points
+    QVERIFY(!saveOffered);
+    QCOMPARE(title, QDir::toNativeSeparators(QFileInfo(m_script).absoluteFilePath()));
 }
 
 void TestServerCommands::sampWarnsOfTheDefaultRconPassword()
