@@ -77,6 +77,14 @@ CompileWindow::CompileWindow(QWidget* parent)
 
 CompileWindow::~CompileWindow() = default;
 
+void CompileWindow::changeEvent(QEvent* event)
+{
+    // A language switch applies at once.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void CompileWindow::compile(const CompilerCommand& command, const QString& amxPath)
 {
     if (m_run.isRunning())

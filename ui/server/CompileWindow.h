@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QEvent;
 
 namespace Ui {
 class CompileWindow;
@@ -38,6 +39,7 @@ Q_SIGNALS:
     void messageChosen(const QString& file, int line);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -29,6 +29,14 @@ ServerWindow::ServerWindow(QWidget* parent)
 
 ServerWindow::~ServerWindow() = default;
 
+void ServerWindow::changeEvent(QEvent* event)
+{
+    // A language switch applies at once.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void ServerWindow::run(const ServerLaunch& launch)
 {
     m_launch = launch;

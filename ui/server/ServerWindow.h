@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QEvent;
 
 namespace Ui {
 class ServerWindow;
@@ -31,6 +32,7 @@ public:
     bool stopAfterAsking();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
