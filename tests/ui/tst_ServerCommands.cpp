@@ -467,6 +467,9 @@ void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
         QVERIFY(m_form->get()->close());
     }
     QTRY_COMPARE(ended.size(), 1);
+    // Nothing is left open to keep the program going.
+    QVERIFY(!serverWindow()->isVisible());
+    QVERIFY(!m_form->get()->findChild<CompileWindow*>()->isVisible());
 }
 
 QTEST_MAIN(TestServerCommands)

@@ -347,7 +347,14 @@ void ServerCommands::startServer(const ServerFolder& folder)
 
 bool ServerCommands::mayQuit()
 {
-    return !m_serverWindow || m_serverWindow->stopAfterAsking();
+    if (m_serverWindow && !m_serverWindow->stopAfterAsking())
+        return false;
+    // The program ends with its main window: these windows must not keep it going.
+    if (m_serverWindow)
+        m_serverWindow->hide();
+    if (m_compileWindow)
+        m_compileWindow->close();
+    return true;
 }
 
 void ServerCommands::showMessageAt(const QString& file, int line)

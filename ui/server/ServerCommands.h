@@ -58,8 +58,9 @@ public:
     void compile();        // "Компилировать"
     void runServer(); // "Запустить сервер": compiles first when the .amx is out of date
 
-    // Before the program quits: while the server runs, asks whether to stop it, and does.
-    // False when the user keeps it running.
+    // Before the program quits: while the server runs, asks whether to stop it, and does;
+    // then closes the server's and the compiler's windows. False when the user keeps the
+    // server running.
     bool mayQuit();
 
     // The windows, once made.
