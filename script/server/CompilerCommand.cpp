@@ -56,7 +56,10 @@ CompilerCommand compilerCommand(ScriptTarget target, const QString& compiler,
 {
     const QFileInfo script(scriptPath);
     CompilerCommand command;
-    command.program = compiler;
+    // Relative to the folder Vantrelo runs in, not to the one the compiler runs in; a bare
+    // name stays, for the system to find on its path.
+    const bool bareName = !compiler.contains(u'/') && !compiler.contains(u'\\');
+    command.program = bareName ? compiler : QDir::cleanPath(QFileInfo(compiler).absoluteFilePath());
     command.workingDirectory = QDir::cleanPath(script.absolutePath());
     command.arguments << script.fileName() << targetFlags(target);
     if (!includeDir.isEmpty())

@@ -9,7 +9,7 @@
 // without a process, and the window shows exactly what runs.
 struct CompilerCommand
 {
-    QString program;          // the compiler as given
+    QString program;          // the compiler, absolute (a bare name stays, for PATH)
     QStringList arguments;    // the script first, then the flags, -i and -o
     QString workingDirectory; // the script's folder (a server's gamemodes/)
     QStringList libraryPath;  // prepended to LD_LIBRARY_PATH on Linux; empty on Windows

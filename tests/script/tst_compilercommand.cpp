@@ -71,17 +71,20 @@ void TestCompilerCommand::noIncludeFolderNoFlag()
 
 void TestCompilerCommand::relativePathsMadeAbsolute()
 {
-    // The compiler runs in the script's folder, where a relative -i or -o would mean
-    // something else.
+    // The compiler runs in the script's folder, where a relative program, -i or -o would mean
+    // something else. A bare name is left for the system's path.
     const CompilerCommand command =
         compilerCommand(ScriptTarget::OpenMp, u"qawno/pawncc"_s, u"qawno/include"_s,
                         u"gamemodes/x.pwn"_s, u"gamemodes/x.amx"_s);
     const QDir current = QDir::current();
+    QCOMPARE(command.program, QDir::cleanPath(current.absoluteFilePath(u"qawno/pawncc"_s)));
     QCOMPARE(command.workingDirectory, QDir::cleanPath(current.absoluteFilePath(u"gamemodes"_s)));
     QVERIFY(command.arguments.contains(
         u"-i"_s + QDir::toNativeSeparators(current.absoluteFilePath(u"qawno/include"_s))));
     QVERIFY(command.arguments.contains(
         u"-o"_s + QDir::toNativeSeparators(current.absoluteFilePath(u"gamemodes/x.amx"_s))));
+    QCOMPARE(compilerCommand(ScriptTarget::OpenMp, u"pawncc"_s, {}, u"x.pwn"_s, u"x.amx"_s).program,
+             u"pawncc"_s);
 }
 
 void TestCompilerCommand::shownAsOneLine()
