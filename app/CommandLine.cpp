@@ -7,8 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// --compile and its options belong to --generate; alone they get the usage error, which
+// needs no window either.
 constexpr const char* kWindowlessOptions[] = {"--generate", "--help",    "-h", "-?",
-                                              "--help-all", "--version", "-v"};
+                                              "--help-all", "--version", "-v", "--compile",
+                                              "--compiler", "--include"};
 
 std::optional<ScriptTarget> serverNamed(const QString& name)
 {

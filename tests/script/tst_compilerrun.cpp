@@ -351,6 +351,8 @@ void TestCompilerRun::startProblemFromTheFile()
 
 void TestCompilerRun::realCompilerCompilesEveryGolden_data()
 {
+    if (realCompiler().isEmpty())
+        QSKIP("PAWNCC does not name a PAWN compiler");
     QTest::addColumn<QString>("path");
     for (const QString& folder : {u"script"_s, u"e2e"_s}) {
         const QDir dir(fixturePath(folder));
@@ -362,8 +364,6 @@ void TestCompilerRun::realCompilerCompilesEveryGolden_data()
 void TestCompilerRun::realCompilerCompilesEveryGolden()
 {
     QFETCH(QString, path);
-    if (realCompiler().isEmpty())
-        QSKIP("PAWNCC does not name a PAWN compiler");
     const QByteArray script = readAll(path);
     const std::optional<ScriptTarget> target = scriptTargetOf(script);
     QVERIFY(target);
