@@ -1,8 +1,8 @@
 // Compiling the largest golden script through CompilerRun (what "Компилировать" and
 // --compile run) against the compiler alone, started with posix_spawn and waited for, in
-// turns: the median of the per-round ratios is Vantrelo's share. During each CompilerRun a
-// timer asks for the event loop every millisecond; the longest gap between its turns is how
-// long a window would not have answered.
+// turns: the median of the per-round ratios is Vantrelo's share. During a third run a timer
+// asks for the event loop every millisecond; the longest gap between its turns is how long a
+// window would not have answered, beside the same for an idle loop of the same length.
 //
 // Usage: PAWNCC=... PAWN_INCLUDE_SAMP=... PAWN_INCLUDE_OMP=... bench_compile [rounds]
 //        (default 30). The compiler and includes are linked into a server-like folder in a
@@ -59,7 +59,12 @@ struct Timed
     bool compiled = false;
 };
 
-Timed throughCompilerRun(const CompilerCommand& command, const QString& amx)
+// With `probe`, a timer asks for the event loop every millisecond and `stallMs` is the longest
+// gap between its turns; the timing comes from runs without it, since its wake-ups cost too.
+// Without a command, the loop idles for `idleMs` under the probe: the stall the machine's own
+// scheduling causes, to weigh the other against.
+Timed throughCompilerRun(const CompilerCommand* command, const QString& amx, bool probe,
+                         double idleMs = 0)
 {
     CompilerRun run;
     QEventLoop loop;
@@ -80,8 +85,12 @@ Timed throughCompilerRun(const CompilerCommand& command, const QString& amx)
         loop.quit();
     });
     clock.start();
-    tick.start();
-    run.start(command, amx);
+    if (probe)
+        tick.start();
+    if (command)
+        run.start(*command, amx);
+    else
+        QTimer::singleShot(int(idleMs), &loop, &QEventLoop::quit);
     loop.exec();
     timed.ms = double(clock.nsecsElapsed()) / 1e6;
     timed.stallMs = double(std::max(longest, clock.nsecsElapsed() - last)) / 1e6;
@@ -155,12 +164,14 @@ int main(int argc, char* argv[])
         compilerCommand(golden->target, server.compiler(), server.includeDir(), script, amx);
 
     // One of each first, so that the files are in the cache for both.
-    throughCompilerRun(command, amx);
+    throughCompilerRun(&command, amx, false);
     alone(command);
-    std::vector<double> runMs, aloneMs, ratios, stalls;
+    std::vector<double> runMs, aloneMs, ratios, stalls, idleStalls;
     for (int round = 0; round < rounds; ++round) {
-        const Timed viaRun = throughCompilerRun(command, amx);
+        const Timed viaRun = throughCompilerRun(&command, amx, false);
         const Timed direct = alone(command);
+        const Timed probed = throughCompilerRun(&command, amx, true);
+        const Timed idle = throughCompilerRun(nullptr, amx, true, probed.ms);
         if (!viaRun.compiled || !direct.compiled) {
             std::fprintf(stderr, "the script did not compile clean\n");
             return 1;
@@ -168,7 +179,8 @@ int main(int argc, char* argv[])
         runMs.push_back(viaRun.ms);
         aloneMs.push_back(direct.ms);
         ratios.push_back(viaRun.ms / direct.ms);
-        stalls.push_back(viaRun.stallMs);
+        stalls.push_back(probed.stallMs);
+        idleStalls.push_back(idle.stallMs);
     }
     std::printf("script: %s (%lld bytes, %s)\n", qPrintable(QFileInfo(golden->path).fileName()),
                 QFileInfo(golden->path).size(), qPrintable(scriptTargetName(golden->target)));
@@ -178,5 +190,7 @@ int main(int argc, char* argv[])
     std::printf("ratio:           median %.3f (target <= 1.1)\n", median(ratios));
     std::printf("event loop:      longest stall %.2f ms (median of rounds %.2f ms)\n",
                 *std::max_element(stalls.begin(), stalls.end()), median(stalls));
+    std::printf("idle event loop: longest stall %.2f ms (median of rounds %.2f ms)\n",
+                *std::max_element(idleStalls.begin(), idleStalls.end()), median(idleStalls));
     return 0;
 }
