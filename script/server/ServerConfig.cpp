@@ -190,7 +190,8 @@ ModeEdit setFirstJsonMode(const QByteArray& config, const QString& modeName)
         throw AppError(u"config.json does not hold an object"_s);
 
     const JsonSpans json(config);
-    const qsizetype root = json.skipBlanks(0);
+    // Notepad may save with a byte order mark, which QJsonDocument skips too.
+    const qsizetype root = json.skipBlanks(config.startsWith("\xEF\xBB\xBF") ? 3 : 0);
     const QByteArray entry = jsonString(modeName + u" 1"_s);
     const bool minified = blanksAfterBrace(json, root).isEmpty();
     const QByteArray colon = minified ? ":" : ": ";

@@ -116,6 +116,10 @@ void TestServerConfig::setsFirstMode_data()
                              << QByteArray("{\r\n  \"pawn\": {\"main_scripts\": [\"dm 1\"]},\r\n"
                                            "  \"announce\": true\r\n}\r\n")
                              << QString() << u"  \"pawn\": {\"main_scripts\": [\"dm 1\"]},"_s;
+    QTest::newRow("a byte order mark, as Notepad saves")
+        << omp << QByteArray("\xEF\xBB\xBF{\r\n  \"pawn\": {\r\n  }\r\n}\r\n")
+        << QByteArray("\xEF\xBB\xBF{\r\n  \"pawn\": {\"main_scripts\": [\"dm 1\"]\r\n  }\r\n}\r\n")
+        << u"  \"pawn\": {"_s << u"  \"pawn\": {\"main_scripts\": [\"dm 1\"]"_s;
     QTest::newRow("an empty object")
         << omp << QByteArray("{}") << QByteArray(R"({"pawn":{"main_scripts":["dm 1"]}})") << u"{}"_s
         << uR"({"pawn":{"main_scripts":["dm 1"]}})"_s;
