@@ -24,16 +24,6 @@ void report(QTextStream& errors, const QString& kind, const QString& message)
     errors << u"Vantrelo: "_s << kind << u": "_s << message << Qt::endl;
 }
 
-// The .amx beside the script: x.pwn gives x.amx.
-QString amxPathFor(const QString& script)
-{
-    const QFileInfo info(script);
-    const QString name = info.suffix().compare(u"pwn"_s, Qt::CaseInsensitive) == 0
-                             ? info.completeBaseName()
-                             : info.fileName();
-    return info.dir().filePath(name + u".amx"_s);
-}
-
 // Runs the compiler on the written script and waits for it, as the window's Compile does
 // without waiting. The compiler's messages go to `errors` in its own form.
 ExitStatus compileScript(const CommandLine& request, ScriptTarget target, QTextStream& errors)

@@ -50,6 +50,15 @@ QString absoluteNative(const QString& path)
 
 } // namespace
 
+QString amxPathFor(const QString& scriptPath)
+{
+    const QFileInfo info(scriptPath);
+    const QString name = info.suffix().compare(u"pwn"_s, Qt::CaseInsensitive) == 0
+                             ? info.completeBaseName()
+                             : info.fileName();
+    return QDir::cleanPath(info.dir().filePath(name + u".amx"_s));
+}
+
 CompilerCommand compilerCommand(ScriptTarget target, const QString& compiler,
                                 const QString& includeDir, const QString& scriptPath,
                                 const QString& amxPath)

@@ -15,6 +15,10 @@ struct CompilerCommand
     QStringList libraryPath;  // prepended to LD_LIBRARY_PATH on Linux; empty on Windows
 };
 
+// The .amx the compiler writes for `scriptPath`: beside it, "x.pwn" giving "x.amx" (a name
+// without ".pwn" keeps its whole name: "x.inc.txt" gives "x.inc.txt.amx").
+QString amxPathFor(const QString& scriptPath);
+
 // The command that compiles `scriptPath` into `amxPath`.
 // - The script is named relative to the working directory (its own folder), so that the
 //   compiler's messages name it as "x.pwn(12) : ...".

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void noIncludeFolderNoFlag();
     void relativePathsMadeAbsolute();
     void shownAsOneLine();
+    void amxBesideTheScript_data();
+    void amxBesideTheScript();
 };
 
 void TestCompilerCommand::targetsFlags_data()
@@ -103,6 +105,25 @@ void TestCompilerCommand::shownAsOneLine()
              "\"/srv/my server/qawno/pawncc\" dm.pwn \"-;+\" \"-(+\" \"-\\\\\" -Z- -d3 -t4 "
              "\"-i/srv/my server/qawno/include\" \"-o/srv/my server/gamemodes/dm.amx\""_s);
 #endif
+}
+
+void TestCompilerCommand::amxBesideTheScript_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("amx");
+
+    QTest::newRow(".pwn") << u"/s/gamemodes/dm.pwn"_s << u"/s/gamemodes/dm.amx"_s;
+    QTest::newRow(".PWN") << u"/s/gamemodes/DM.PWN"_s << u"/s/gamemodes/DM.amx"_s;
+    QTest::newRow("dots and blanks") << u"/s/my mode.v2.pwn"_s << u"/s/my mode.v2.amx"_s;
+    QTest::newRow("no .pwn") << u"/s/dm.txt"_s << u"/s/dm.txt.amx"_s;
+}
+
+void TestCompilerCommand::amxBesideTheScript()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, amx);
+
+    QCOMPARE(amxPathFor(script), amx);
 }
 
 QTEST_GUILESS_MAIN(TestCompilerCommand)
