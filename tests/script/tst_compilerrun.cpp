@@ -116,7 +116,7 @@ void TestCompilerRun::outcomeByBehaviour_data()
     QTest::newRow("aborted") << u"abort"_s << Outcome::Aborted << 1 << 0 << false
                              << u"fatal error 100"_s;
     QTest::newRow("crash") << u"crash"_s << Outcome::Crashed << 0 << 0 << false
-                           << u"crashed and printed no message"_s;
+                           << u"fake_pawncc"_s; // named, whatever the system calls a crash
     QTest::newRow("no .amx") << u"noamx"_s << Outcome::NoAmx << 0 << 0 << false << u"wrote no"_s;
 }
 
