@@ -53,6 +53,7 @@ public:
             const char close = first == '{' ? '}' : ']';
             qsizetype next = skipBlanks(begin + 1);
             while (at(next) != close && next < m_text.size()) {
+                const qsizetype from = next;
                 next = valueEnd(next); // a key or an element
                 next = skipBlanks(next);
                 if (first == '{' && at(next) == ':')
@@ -60,6 +61,8 @@ public:
                 next = skipBlanks(next);
                 if (at(next) == ',')
                     next = skipBlanks(next + 1);
+                if (next == from)
+                    break; // not JSON after all: never loop on it
             }
             return next + 1;
         }
