@@ -185,8 +185,7 @@ void CompilerRun::start(const CompilerCommand& command, const QString& amxPath)
         CompileResult result;
         result.outcome = CompileResult::Outcome::NotFound;
         result.explanation = compilerNotFoundExplanation({m_command.program});
-        QMetaObject::invokeMethod(
-            this, [this, result] { finish(result); }, Qt::QueuedConnection);
+        finishLater(result);
         return;
     }
     m_process.setProcessEnvironment(environmentFor(m_command));
@@ -222,7 +221,9 @@ void CompilerRun::whenProcessFails(QProcess::ProcessError error)
                              ? u"The compiler \"%1\" could not be started: %2."_s.arg(
                                    shown(m_command.program), m_process.errorString())
                              : startProblemExplanation(problem, m_command.program);
-    finish(result);
+    // Some systems report a failed start from inside QProcess::start(); finished() still
+    // comes after start() has returned.
+    finishLater(result);
 }
 
 void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
@@ -280,6 +281,13 @@ void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
         result.amxSize = amx.size();
     }
     finish(result);
+}
+
+void CompilerRun::finishLater(const CompileResult& result)
+{
+    m_timeLimit.stop();
+    QMetaObject::invokeMethod(
+        this, [this, result] { finish(result); }, Qt::QueuedConnection);
 }
 
 void CompilerRun::finish(CompileResult result)

@@ -96,6 +96,7 @@ private:
     void whenProcessEnds(int exitCode, QProcess::ExitStatus status);
     void whenProcessFails(QProcess::ProcessError error);
     void stopProcess(CompileResult::Outcome outcome);
+    void finishLater(const CompileResult& result);
     void finish(CompileResult result);
 
     QProcess m_process;
