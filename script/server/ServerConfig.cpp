@@ -328,6 +328,18 @@ ModeEdit setFirstMode(ScriptTarget target, const QByteArray& config, const QStri
     return {};
 }
 
+QByteArray readServerConfig(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.exists())
+        throw AppError(u"The server's configuration \"%1\" is missing; start the server once "
+                       u"so that it writes one, or check the server folder"_s.arg(shown));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(u"Cannot read \"%1\": %2"_s.arg(shown, file.errorString()));
+    return file.readAll();
+}
+
 bool rconPasswordIsDefault(const QByteArray& serverCfg)
 {
     const std::optional<CfgLine> found = cfgLine(serverCfg, "rcon_password");

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void refuses();
     void rconPassword_data();
     void rconPassword();
+    void readsConfig();
     void saveKeepsBackup();
     void saveWithoutPreviousFile();
     void saveRefusesReadOnlyFile();
@@ -281,6 +282,25 @@ void TestServerConfig::rconPassword()
     QFETCH(bool, isDefault);
 
     QCOMPARE(rconPasswordIsDefault(config), isDefault);
+}
+
+void TestServerConfig::readsConfig()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"server.cfg"_s);
+    writeFile(path, kSampConfig);
+    QCOMPARE(readServerConfig(path), kSampConfig);
+
+    const QString missing = dir.filePath(u"config.json"_s);
+    try {
+        readServerConfig(missing);
+        QFAIL("a missing configuration was read");
+    } catch (const AppError& error) {
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(error.message()));
+        QVERIFY(error.message().contains(u"missing"_s));
+    }
 }
 
 void TestServerConfig::saveKeepsBackup()
