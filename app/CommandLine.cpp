@@ -7,8 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// --compile and its options belong to --generate; alone they get the usage error, which
+// needs no window either.
 constexpr const char* kWindowlessOptions[] = {"--generate", "--help",    "-h", "-?",
-                                              "--help-all", "--version", "-v"};
+                                              "--help-all", "--version", "-v", "--compile",
+                                              "--compiler", "--include"};
 
 std::optional<ScriptTarget> serverNamed(const QString& name)
 {
@@ -56,7 +59,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption server(
         u"server"_s, u"The server the script is for, instead of the project's: samp or openmp."_s,
         u"server"_s);
-    parser.addOptions({generate, output, server});
+    const QCommandLineOption compile(
+        u"compile"_s,
+        u"Compile the script --generate wrote, with the server's compiler (../qawno or "
+        u"../pawno from the script's folder) or the one --compiler names."_s);
+    const QCommandLineOption compiler(u"compiler"_s, u"The PAWN compiler --compile runs."_s,
+                                      u"pawncc"_s);
+    const QCommandLineOption include(
+        u"include"_s, u"The include folder --compile passes, instead of the compiler's own."_s,
+        u"folder"_s);
+    parser.addOptions({generate, output, server, compile, compiler, include});
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"project"_s, u"A project (.vantrelo) to open in the window."_s,
@@ -72,8 +84,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QStringList projects = parser.positionalArguments();
     CommandLine line;
     if (!parser.isSet(generate)) {
-        if (parser.isSet(output) || parser.isSet(server))
-            return usageError(u"--output and --server go with --generate."_s);
+        if (parser.isSet(output) || parser.isSet(server) || parser.isSet(compile) ||
+            parser.isSet(compiler) || parser.isSet(include))
+            return usageError(u"--output, --server and --compile go with --generate."_s);
         if (projects.size() > 1)
             return usageError(u"Only one project can be opened."_s);
         line.project = projects.value(0);
@@ -90,6 +103,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(
                 u"--server is samp or openmp, not \"%1\"."_s.arg(parser.value(server)));
     }
+    if (!parser.isSet(compile) && (parser.isSet(compiler) || parser.isSet(include)))
+        return usageError(u"--compiler and --include go with --compile."_s);
+    line.compile = parser.isSet(compile);
+    line.compiler = parser.value(compiler);
+    line.includeDir = parser.value(include);
     line.action = CommandLine::Action::Generate;
     line.project = parser.value(generate);
     line.output = parser.value(output);

@@ -50,13 +50,25 @@ QString absoluteNative(const QString& path)
 
 } // namespace
 
+QString amxPathFor(const QString& scriptPath)
+{
+    const QFileInfo info(scriptPath);
+    const QString name = info.suffix().compare(u"pwn"_s, Qt::CaseInsensitive) == 0
+                             ? info.completeBaseName()
+                             : info.fileName();
+    return QDir::cleanPath(info.dir().filePath(name + u".amx"_s));
+}
+
 CompilerCommand compilerCommand(ScriptTarget target, const QString& compiler,
                                 const QString& includeDir, const QString& scriptPath,
                                 const QString& amxPath)
 {
     const QFileInfo script(scriptPath);
     CompilerCommand command;
-    command.program = compiler;
+    // Relative to the folder Vantrelo runs in, not to the one the compiler runs in; a bare
+    // name stays, for the system to find on its path.
+    const bool bareName = !compiler.contains(u'/') && !compiler.contains(u'\\');
+    command.program = bareName ? compiler : QDir::cleanPath(QFileInfo(compiler).absoluteFilePath());
     command.workingDirectory = QDir::cleanPath(script.absolutePath());
     command.arguments << script.fileName() << targetFlags(target);
     if (!includeDir.isEmpty())

@@ -9,11 +9,15 @@
 // without a process, and the window shows exactly what runs.
 struct CompilerCommand
 {
-    QString program;          // the compiler as given
+    QString program;          // the compiler, absolute (a bare name stays, for PATH)
     QStringList arguments;    // the script first, then the flags, -i and -o
     QString workingDirectory; // the script's folder (a server's gamemodes/)
     QStringList libraryPath;  // prepended to LD_LIBRARY_PATH on Linux; empty on Windows
 };
+
+// The .amx the compiler writes for `scriptPath`: beside it, "x.pwn" giving "x.amx" (a name
+// without ".pwn" keeps its whole name: "x.inc.txt" gives "x.inc.txt.amx").
+QString amxPathFor(const QString& scriptPath);
 
 // The command that compiles `scriptPath` into `amxPath`.
 // - The script is named relative to the working directory (its own folder), so that the

@@ -64,9 +64,9 @@ QString abortedExplanation(const CompilerReport& report, const CompilerCommand& 
                 include = argument.mid(2);
         }
         text += include.isEmpty()
-                    ? u" No include folder was given: choose one with \"Сервер → Компилятор...\"."_s
+                    ? u" No include folder was given: choose the one with the server's includes."_s
                     : u" Check that the include folder \"%1\" holds the server's includes, or "
-                      u"choose another with \"Сервер → Компилятор...\"."_s.arg(include);
+                      u"choose another."_s.arg(include);
     }
     return text;
 }
@@ -116,12 +116,12 @@ QString startProblemExplanation(StartProblem problem, const QString& program)
                u"Allow it with: chmod +x \"%1\""_s.arg(name);
     case StartProblem::WindowsProgram:
         return u"The compiler \"%1\" is a Windows program and does not run on this system. "
-               u"Choose a pawncc built for it with \"Сервер → Компилятор...\"."_s.arg(name);
+               u"Choose a pawncc built for this system."_s.arg(name);
     case StartProblem::NoThirtyTwoBitLibs:
         return u"The compiler \"%1\" is a 32-bit program, and this system has no 32-bit "
                u"libraries. Install them (Debian, Ubuntu: sudo dpkg --add-architecture i386 "
                u"&& sudo apt update && sudo apt install libc6:i386), or choose a 64-bit "
-               u"pawncc with \"Сервер → Компилятор...\"."_s.arg(name);
+               u"pawncc."_s.arg(name);
     case StartProblem::MissingLibrary:
         return u"The compiler \"%1\" needs libpawnc.so, which is neither beside it nor in "
                u"\"%2\". Put the libpawnc.so of the compiler's package beside pawncc."_s.arg(
@@ -136,8 +136,7 @@ QString compilerNotFoundExplanation(const QStringList& lookedFor)
     QStringList places;
     for (const QString& path : lookedFor)
         places << u"\"%1\""_s.arg(shown(path));
-    return u"No compiler found: looked for %1. Choose one with \"Сервер → Компилятор...\"."_s.arg(
-        places.join(u", "_s));
+    return u"No compiler found: looked for %1."_s.arg(places.join(u", "_s));
 }
 
 CompilerRun::CompilerRun(QObject* parent) : QObject(parent)
@@ -186,8 +185,7 @@ void CompilerRun::start(const CompilerCommand& command, const QString& amxPath)
         CompileResult result;
         result.outcome = CompileResult::Outcome::NotFound;
         result.explanation = compilerNotFoundExplanation({m_command.program});
-        QMetaObject::invokeMethod(
-            this, [this, result] { finish(result); }, Qt::QueuedConnection);
+        finishLater(result);
         return;
     }
     m_process.setProcessEnvironment(environmentFor(m_command));
@@ -214,14 +212,18 @@ void CompilerRun::whenProcessFails(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart)
         return; // finished() follows and tells the rest
     CompileResult result;
-    const StartProblem problem = startProblem(m_command.program);
+    StartProblem problem = startProblem(m_command.program);
+    if (problem == StartProblem::MissingLibrary)
+        problem = StartProblem::None; // a missing library lets it start, and the loader says so
     result.outcome = problem == StartProblem::NotFound ? CompileResult::Outcome::NotFound
                                                        : CompileResult::Outcome::CannotStart;
     result.explanation = problem == StartProblem::None
                              ? u"The compiler \"%1\" could not be started: %2."_s.arg(
                                    shown(m_command.program), m_process.errorString())
                              : startProblemExplanation(problem, m_command.program);
-    finish(result);
+    // Some systems report a failed start from inside QProcess::start(); finished() still
+    // comes after start() has returned.
+    finishLater(result);
 }
 
 void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
@@ -247,9 +249,8 @@ void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
         result.outcome = Outcome::Crashed;
         result.explanation =
             u"The compiler \"%1\" crashed and printed %2. Try again, or choose another "
-            u"compiler with \"Сервер → Компилятор...\"."_s.arg(
-                program,
-                result.report.messages.isEmpty() ? u"no message"_s : u"the messages shown"_s);
+            u"compiler."_s.arg(program, result.report.messages.isEmpty() ? u"no message"_s
+                                                                         : u"the messages shown"_s);
     } else if (exitCode == kLoaderFailed &&
                result.rawOutput.contains(u"error while loading shared libraries"_s)) {
         result.outcome = Outcome::CannotStart;
@@ -268,8 +269,7 @@ void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
     } else if (exitCode != 0) {
         result.outcome = Outcome::Crashed;
         result.explanation = u"The compiler \"%1\" ended with status %2 and printed no error. "
-                             u"Try again, or choose another compiler with "
-                             u"\"Сервер → Компилятор...\"."_s.arg(program)
+                             u"Try again, or choose another compiler."_s.arg(program)
                                  .arg(exitCode);
     } else if (const QFileInfo amx(m_amxPath); !amx.isFile()) {
         result.outcome = Outcome::NoAmx;
@@ -281,6 +281,13 @@ void CompilerRun::whenProcessEnds(int exitCode, QProcess::ExitStatus status)
         result.amxSize = amx.size();
     }
     finish(result);
+}
+
+void CompilerRun::finishLater(const CompileResult& result)
+{
+    m_timeLimit.stop();
+    QMetaObject::invokeMethod(
+        this, [this, result] { finish(result); }, Qt::QueuedConnection);
 }
 
 void CompilerRun::finish(CompileResult result)

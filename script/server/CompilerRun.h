@@ -57,7 +57,9 @@ StartProblem startProblem(const QString& program,
 // compilerNotFoundExplanation() when there were several places to look.
 QString startProblemExplanation(StartProblem problem, const QString& program);
 
-// "No compiler found", naming every path in `lookedFor` and the way to choose one.
+// "No compiler found", naming every path in `lookedFor`. The explanations name no control of
+// the window, so that the command line can print them too; the window offers the way to
+// choose a compiler beside them.
 QString compilerNotFoundExplanation(const QStringList& lookedFor);
 
 // Runs the compiler once, asynchronously, and tells how it ended. Owns its one QProcess:
@@ -94,6 +96,7 @@ private:
     void whenProcessEnds(int exitCode, QProcess::ExitStatus status);
     void whenProcessFails(QProcess::ProcessError error);
     void stopProcess(CompileResult::Outcome outcome);
+    void finishLater(const CompileResult& result);
     void finish(CompileResult result);
 
     QProcess m_process;

@@ -53,6 +53,7 @@ public:
             const char close = first == '{' ? '}' : ']';
             qsizetype next = skipBlanks(begin + 1);
             while (at(next) != close && next < m_text.size()) {
+                const qsizetype from = next;
                 next = valueEnd(next); // a key or an element
                 next = skipBlanks(next);
                 if (first == '{' && at(next) == ':')
@@ -60,6 +61,8 @@ public:
                 next = skipBlanks(next);
                 if (at(next) == ',')
                     next = skipBlanks(next + 1);
+                if (next == from)
+                    break; // not JSON after all: never loop on it
             }
             return next + 1;
         }
@@ -190,7 +193,8 @@ ModeEdit setFirstJsonMode(const QByteArray& config, const QString& modeName)
         throw AppError(u"config.json does not hold an object"_s);
 
     const JsonSpans json(config);
-    const qsizetype root = json.skipBlanks(0);
+    // Notepad may save with a byte order mark, which QJsonDocument skips too.
+    const qsizetype root = json.skipBlanks(config.startsWith("\xEF\xBB\xBF") ? 3 : 0);
     const QByteArray entry = jsonString(modeName + u" 1"_s);
     const bool minified = blanksAfterBrace(json, root).isEmpty();
     const QByteArray colon = minified ? ":" : ": ";
@@ -322,6 +326,18 @@ ModeEdit setFirstMode(ScriptTarget target, const QByteArray& config, const QStri
         return setFirstCfgMode(config, modeName);
     }
     return {};
+}
+
+QByteArray readServerConfig(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.exists())
+        throw AppError(u"The server's configuration \"%1\" is missing; start the server once "
+                       u"so that it writes one, or check the server folder"_s.arg(shown));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(u"Cannot read \"%1\": %2"_s.arg(shown, file.errorString()));
+    return file.readAll();
 }
 
 bool rconPasswordIsDefault(const QByteArray& serverCfg)

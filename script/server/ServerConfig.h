@@ -29,6 +29,10 @@ struct ModeEdit
 // the first blank).
 ModeEdit setFirstMode(ScriptTarget target, const QByteArray& config, const QString& modeName);
 
+// The configuration file's bytes. Throws AppError naming the file when it is missing (the
+// server has not written it yet, or the folder is not the server's) or cannot be read.
+QByteArray readServerConfig(const QString& path);
+
 // True when server.cfg's rcon_password line holds "changeme": SA-MP then refuses to start.
 bool rconPasswordIsDefault(const QByteArray& serverCfg);
 

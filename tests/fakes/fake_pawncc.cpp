@@ -1,5 +1,7 @@
 // Stands in for the PAWN compiler in tests. It reads the script it is given for a marker
-// line, "// fake-pawncc: <behaviour>", and behaves so:
+// line, "// fake-pawncc: <behaviour>" (a script with none takes the behaviour from the
+// environment variable FAKE_PAWNCC, so that a generated script needs no marker), and
+// behaves so:
 //   (none)    writes a small .amx at -o<path>, prints nothing, status 0
 //   warnings  prints a warning as pawncc does, writes the .amx, status 0
 //   errors    prints an error and a warning over a span, writes nothing, status 1
@@ -93,7 +95,9 @@ int main(int argc, char* argv[])
         std::cerr << "cannot read from file: \"" << arguments.script << "\"\n";
         return 1;
     }
-    const std::string behaviour = behaviourOf(arguments.script);
+    std::string behaviour = behaviourOf(arguments.script);
+    if (behaviour.empty())
+        behaviour = environment("FAKE_PAWNCC");
     const std::string& file = arguments.script;
 
     if (behaviour == "errors") {

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void noIncludeFolderNoFlag();
     void relativePathsMadeAbsolute();
     void shownAsOneLine();
+    void amxBesideTheScript_data();
+    void amxBesideTheScript();
 };
 
 void TestCompilerCommand::targetsFlags_data()
@@ -71,17 +73,20 @@ void TestCompilerCommand::noIncludeFolderNoFlag()
 
 void TestCompilerCommand::relativePathsMadeAbsolute()
 {
-    // The compiler runs in the script's folder, where a relative -i or -o would mean
-    // something else.
+    // The compiler runs in the script's folder, where a relative program, -i or -o would mean
+    // something else. A bare name is left for the system's path.
     const CompilerCommand command =
         compilerCommand(ScriptTarget::OpenMp, u"qawno/pawncc"_s, u"qawno/include"_s,
                         u"gamemodes/x.pwn"_s, u"gamemodes/x.amx"_s);
     const QDir current = QDir::current();
+    QCOMPARE(command.program, QDir::cleanPath(current.absoluteFilePath(u"qawno/pawncc"_s)));
     QCOMPARE(command.workingDirectory, QDir::cleanPath(current.absoluteFilePath(u"gamemodes"_s)));
     QVERIFY(command.arguments.contains(
         u"-i"_s + QDir::toNativeSeparators(current.absoluteFilePath(u"qawno/include"_s))));
     QVERIFY(command.arguments.contains(
         u"-o"_s + QDir::toNativeSeparators(current.absoluteFilePath(u"gamemodes/x.amx"_s))));
+    QCOMPARE(compilerCommand(ScriptTarget::OpenMp, u"pawncc"_s, {}, u"x.pwn"_s, u"x.amx"_s).program,
+             u"pawncc"_s);
 }
 
 void TestCompilerCommand::shownAsOneLine()
@@ -100,6 +105,25 @@ void TestCompilerCommand::shownAsOneLine()
              "\"/srv/my server/qawno/pawncc\" dm.pwn \"-;+\" \"-(+\" \"-\\\\\" -Z- -d3 -t4 "
              "\"-i/srv/my server/qawno/include\" \"-o/srv/my server/gamemodes/dm.amx\""_s);
 #endif
+}
+
+void TestCompilerCommand::amxBesideTheScript_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("amx");
+
+    QTest::newRow(".pwn") << u"/s/gamemodes/dm.pwn"_s << u"/s/gamemodes/dm.amx"_s;
+    QTest::newRow(".PWN") << u"/s/gamemodes/DM.PWN"_s << u"/s/gamemodes/DM.amx"_s;
+    QTest::newRow("dots and blanks") << u"/s/my mode.v2.pwn"_s << u"/s/my mode.v2.amx"_s;
+    QTest::newRow("no .pwn") << u"/s/dm.txt"_s << u"/s/dm.txt.amx"_s;
+}
+
+void TestCompilerCommand::amxBesideTheScript()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, amx);
+
+    QCOMPARE(amxPathFor(script), amx);
 }
 
 QTEST_GUILESS_MAIN(TestCompilerCommand)

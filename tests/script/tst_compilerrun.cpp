@@ -116,7 +116,7 @@ void TestCompilerRun::outcomeByBehaviour_data()
     QTest::newRow("aborted") << u"abort"_s << Outcome::Aborted << 1 << 0 << false
                              << u"fatal error 100"_s;
     QTest::newRow("crash") << u"crash"_s << Outcome::Crashed << 0 << 0 << false
-                           << u"Компилятор..."_s;
+                           << u"fake_pawncc"_s; // named, whatever the system calls a crash
     QTest::newRow("no .amx") << u"noamx"_s << Outcome::NoAmx << 0 << 0 << false << u"wrote no"_s;
 }
 
@@ -351,6 +351,8 @@ void TestCompilerRun::startProblemFromTheFile()
 
 void TestCompilerRun::realCompilerCompilesEveryGolden_data()
 {
+    if (realCompiler().isEmpty())
+        QSKIP("PAWNCC does not name a PAWN compiler");
     QTest::addColumn<QString>("path");
     for (const QString& folder : {u"script"_s, u"e2e"_s}) {
         const QDir dir(fixturePath(folder));
@@ -362,8 +364,6 @@ void TestCompilerRun::realCompilerCompilesEveryGolden_data()
 void TestCompilerRun::realCompilerCompilesEveryGolden()
 {
     QFETCH(QString, path);
-    if (realCompiler().isEmpty())
-        QSKIP("PAWNCC does not name a PAWN compiler");
     const QByteArray script = readAll(path);
     const std::optional<ScriptTarget> target = scriptTargetOf(script);
     QVERIFY(target);

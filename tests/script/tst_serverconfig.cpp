@@ -63,6 +63,7 @@ private Q_SLOTS:
     void refuses();
     void rconPassword_data();
     void rconPassword();
+    void readsConfig();
     void saveKeepsBackup();
     void saveWithoutPreviousFile();
     void saveRefusesReadOnlyFile();
@@ -116,6 +117,10 @@ void TestServerConfig::setsFirstMode_data()
                              << QByteArray("{\r\n  \"pawn\": {\"main_scripts\": [\"dm 1\"]},\r\n"
                                            "  \"announce\": true\r\n}\r\n")
                              << QString() << u"  \"pawn\": {\"main_scripts\": [\"dm 1\"]},"_s;
+    QTest::newRow("a byte order mark, as Notepad saves")
+        << omp << QByteArray("\xEF\xBB\xBF{\r\n  \"pawn\": {\r\n  }\r\n}\r\n")
+        << QByteArray("\xEF\xBB\xBF{\r\n  \"pawn\": {\"main_scripts\": [\"dm 1\"]\r\n  }\r\n}\r\n")
+        << u"  \"pawn\": {"_s << u"  \"pawn\": {\"main_scripts\": [\"dm 1\"]"_s;
     QTest::newRow("an empty object")
         << omp << QByteArray("{}") << QByteArray(R"({"pawn":{"main_scripts":["dm 1"]}})") << u"{}"_s
         << uR"({"pawn":{"main_scripts":["dm 1"]}})"_s;
@@ -277,6 +282,25 @@ void TestServerConfig::rconPassword()
     QFETCH(bool, isDefault);
 
     QCOMPARE(rconPasswordIsDefault(config), isDefault);
+}
+
+void TestServerConfig::readsConfig()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"server.cfg"_s);
+    writeFile(path, kSampConfig);
+    QCOMPARE(readServerConfig(path), kSampConfig);
+
+    const QString missing = dir.filePath(u"config.json"_s);
+    try {
+        readServerConfig(missing);
+        QFAIL("a missing configuration was read");
+    } catch (const AppError& error) {
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(error.message()));
+        QVERIFY(error.message().contains(u"missing"_s));
+    }
 }
 
 void TestServerConfig::saveKeepsBackup()
