@@ -123,7 +123,7 @@ void TestCompileWindow::showsHowTheRunEnded_data()
                              << QStringList{u"fatal error | arena.pwn | 1 | 100 | cannot read "
                                             u"from file: \"nothere\""_s}
                              << u"1 ошибка, 0 предупреждений"_s;
-    QTest::newRow("crash") << u"crash"_s << QStringList() << u"crashed"_s;
+    QTest::newRow("crash") << u"crash"_s << QStringList() << u"Сервер \u2192 Компилятор..."_s;
     QTest::newRow("no .amx") << u"noamx"_s << QStringList() << u"wrote no"_s;
 }
 

@@ -124,10 +124,19 @@ void CompileWindow::whenFinished(const CompileResult& result)
                                              QLocale().formattedDataSize(result.amxSize)) +
                                     u"\n"_s + counts);
     } else {
-        const bool counted = result.outcome == CompileResult::Outcome::Errors ||
-                             result.outcome == CompileResult::Outcome::Aborted;
-        ui->CompileSummary->setText(counted ? result.explanation + u"\n"_s + counts
-                                            : result.explanation);
+        using Outcome = CompileResult::Outcome;
+        const bool counted =
+            result.outcome == Outcome::Errors || result.outcome == Outcome::Aborted;
+        // The compiler itself is at fault: the way to another one is named beside it.
+        const bool compilerAtFault = result.outcome == Outcome::NotFound ||
+                                     result.outcome == Outcome::CannotStart ||
+                                     result.outcome == Outcome::Crashed;
+        QString summary = result.explanation;
+        if (counted)
+            summary += u"\n"_s + counts;
+        if (compilerAtFault)
+            summary += u"\n"_s + tr("Другой компилятор: Сервер \u2192 Компилятор...");
+        ui->CompileSummary->setText(summary);
     }
     Q_EMIT compiled(result);
 }

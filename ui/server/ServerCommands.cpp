@@ -38,15 +38,6 @@ QByteArray hashOf(const QString& path)
     return hash.result();
 }
 
-QByteArray readConfig(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(u"Cannot read the server's configuration \"%1\": %2."_s.arg(
-            shown(path), file.errorString()));
-    return file.readAll();
-}
-
 // The file a server writes its log to, in its folder: followed while it prints little.
 QString logFileOf(const ServerFolder& folder)
 {
@@ -201,8 +192,7 @@ bool ServerCommands::startCompile()
     m_scriptPath = QFileInfo(*script).absoluteFilePath();
     m_writtenHash = hashOf(m_scriptPath);
     m_writtenText = m_host.scriptText();
-    const QFileInfo written(m_scriptPath);
-    m_amxPath = written.dir().filePath(written.completeBaseName() + u".amx"_s);
+    m_amxPath = amxPathFor(m_scriptPath);
 
     CompileWindow* window = ensureCompileWindow();
     window->show();
@@ -271,13 +261,10 @@ void ServerCommands::offerMode(const ServerFolder& folder)
     const QString asked = folder.configFile + u'\n' + name;
     if (m_modeAsked.contains(asked))
         return;
-    if (!QFileInfo::exists(folder.configFile))
-        throw AppError(u"The server's configuration \"%1\" is missing, so \"%2\" cannot be made "
-                       u"its mode. Start the server once, or copy the file from its package."_s.arg(
-                           shown(folder.configFile), name));
+    const QByteArray config = readServerConfig(folder.configFile);
     ModeEdit edit;
     try {
-        edit = setFirstMode(folder.target, readConfig(folder.configFile), name);
+        edit = setFirstMode(folder.target, config, name);
     } catch (const AppError& error) {
         throw AppError(u"\"%1\" cannot be made the mode in \"%2\": %3"_s.arg(
             name, shown(folder.configFile), error.message()));
@@ -302,7 +289,7 @@ void ServerCommands::warnDefaultPassword(const ServerFolder& folder)
 {
     if (folder.target != ScriptTarget::Samp037 || m_passwordWarned.contains(folder.configFile) ||
         !QFileInfo::exists(folder.configFile) ||
-        !rconPasswordIsDefault(readConfig(folder.configFile)))
+        !rconPasswordIsDefault(readServerConfig(folder.configFile)))
         return;
     m_passwordWarned.insert(folder.configFile);
     showWarningBox(m_window, tr("The server will not start while its rcon_password is "
