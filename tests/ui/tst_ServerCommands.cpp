@@ -117,12 +117,17 @@ void TestServerCommands::makeServer(ScriptTarget target, const QString& compiler
 {
     m_server = std::make_unique<ServerLayout>(target, compiler, includeDir);
     QVERIFY(m_server->isValid());
-    // The fake server stands in for the server's program.
+    // The fake server stands in for the server's program, under the system's own name.
+    const QDir root(m_server->root());
+    QVERIFY(QFile::remove(
+        root.filePath(target == ScriptTarget::OpenMp ? u"omp-server"_s : u"samp03svr"_s)));
+#ifdef Q_OS_WIN
     const QString program =
-        QDir(m_server->root())
-            .filePath(target == ScriptTarget::OpenMp ? u"omp-server"_s : u"samp03svr"_s);
-    QVERIFY(QFile::remove(program));
-    QVERIFY(QFile::copy(kFakeServer, program));
+        target == ScriptTarget::OpenMp ? u"omp-server.exe"_s : u"samp-server.exe"_s;
+#else
+    const QString program = target == ScriptTarget::OpenMp ? u"omp-server"_s : u"samp03svr"_s;
+#endif
+    QVERIFY(QFile::copy(kFakeServer, root.filePath(program)));
     m_script = QDir(m_server->gamemodes()).filePath(u"arena.pwn"_s);
 }
 
@@ -246,8 +251,8 @@ void TestServerCommands::fromTheFormToARunningServer()
     ServerWindow* server = serverWindow();
     QVERIFY(server);
     auto* output = control<QPlainTextEdit>(server, u"ServerOutput"_s);
-    QTRY_VERIFY(output->toPlainText().contains(
-        u"fake server started in %1"_s.arg(QDir(m_server->root()).canonicalPath())));
+    QTRY_VERIFY(output->toPlainText().contains(u"fake server started in %1"_s.arg(
+        QDir::toNativeSeparators(QDir(m_server->root()).canonicalPath()))));
     QVERIFY(server->isRunning());
 
     click(control<QPushButton>(server, u"StopButton"_s));

@@ -11,6 +11,10 @@
 #include <cerrno>
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +42,13 @@ bool processExists(qint64 pid)
 #ifdef Q_OS_UNIX
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 #else
-    Q_UNUSED(pid);
-    return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    DWORD status = 0;
+    const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
 #endif
 }
 
@@ -90,8 +99,9 @@ void TestServerRun::printsAndEnds()
 
     QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(ended.constFirst(), (QList<QVariant>{exitCode, false, false}));
-    QCOMPARE(outputOf(output),
-             u"fake server started in %1\n"_s.arg(QDir(m_folder.path()).canonicalPath()) + printed);
+    QCOMPARE(outputOf(output), u"fake server started in %1\n"_s.arg(QDir::toNativeSeparators(
+                                   QDir(m_folder.path()).canonicalPath())) +
+                                   printed);
     QVERIFY(!run.isRunning());
 }
 
