@@ -2,7 +2,9 @@
 // compiling into its gamemodes/ with the fake compiler, the mode question, and running the
 // fake server in its window until it is stopped.
 #include "CompileWindow.h"
+#include "Inputs.h"
 #include "MainWindowTesting.h"
+#include "ProjectFile.h"
 #include "ServerLayout.h"
 #include "ServerWindow.h"
 #include "TestFiles.h"
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void aFolderOfTheOtherKindSwitchesTheTarget();
     void aFolderThatIsNoServerChangesNothing();
     void compileAsksForTheFolderFirst();
+    void anOpenedProjectBringsItsFolder();
     void fromTheFormToARunningServer();
     void aScriptEditedByHandIsReplacedOnlyAfterAsking();
     void aMessageOpensThePreviewAtItsLine();
@@ -202,6 +205,34 @@ void TestServerCommands::compileAsksForTheFolderFirst()
 
     QVERIFY(answers.allAnswered());
     QVERIFY(!m_form->get()->findChild<CompileWindow*>());
+}
+
+void TestServerCommands::anOpenedProjectBringsItsFolder()
+{
+    Project project;
+    project.input = positioned(u"arena"_s);
+    project.input.target = ScriptTarget::OpenMp;
+    project.spawn = withClasses({kClassLine});
+    project.serverFolder = m_server->root();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"arena.vantrelo"_s);
+    saveProject(file, project);
+
+    m_form->get()->openProject(file);
+
+    // Compiling goes to that server at once, as though its folder had been chosen.
+    QString folder;
+    {
+        ModalAnswers answers;
+        answers.then<QFileDialog>(
+            [&folder](QFileDialog* dialog) {
+                folder = dialog->directory().canonicalPath();
+                dialog->reject();
+            },
+            u"SaveDialog"_s);
+        m_form->pressShortcut(Qt::Key_B, Qt::ControlModifier);
+    }
+    QCOMPARE(folder, QDir(m_server->gamemodes()).canonicalPath());
 }
 
 void TestServerCommands::fromTheFormToARunningServer()
