@@ -62,6 +62,14 @@ void describeOptions(QCommandLineParser& parser)
     parser.addOption({u"server"_s,
                       u"The server the script is for, instead of the project's: samp or openmp."_s,
                       u"server"_s});
+    parser.addOption(
+        {u"compile"_s,
+         u"Compile the script --generate wrote, with the server's compiler (../qawno or "
+         u"../pawno from the script's folder) or the one --compiler names."_s});
+    parser.addOption({u"compiler"_s, u"The PAWN compiler --compile runs."_s, u"pawncc"_s});
+    parser.addOption({u"include"_s,
+                      u"The include folder --compile passes, instead of the compiler's own."_s,
+                      u"folder"_s});
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"project"_s, u"A project (.vantrelo) to open in the window."_s,
@@ -91,8 +99,9 @@ CommandLine requestOf(const QCommandLineParser& parser)
     const QStringList projects = parser.positionalArguments();
     CommandLine line;
     if (!parser.isSet(u"generate"_s)) {
-        if (parser.isSet(u"output"_s) || parser.isSet(u"server"_s))
-            return usageError(u"--output and --server go with --generate."_s);
+        if (parser.isSet(u"output"_s) || parser.isSet(u"server"_s) || parser.isSet(u"compile"_s) ||
+            parser.isSet(u"compiler"_s) || parser.isSet(u"include"_s))
+            return usageError(u"--output, --server and --compile go with --generate."_s);
         if (projects.size() > 1)
             return usageError(u"Only one project can be opened."_s);
         line.project = projects.value(0);
@@ -110,6 +119,11 @@ CommandLine requestOf(const QCommandLineParser& parser)
         if (!line.server)
             return usageError(u"--server is samp or openmp, not \"%1\"."_s.arg(server));
     }
+    if (!parser.isSet(u"compile"_s) && (parser.isSet(u"compiler"_s) || parser.isSet(u"include"_s)))
+        return usageError(u"--compiler and --include go with --compile."_s);
+    line.compile = parser.isSet(u"compile"_s);
+    line.compiler = parser.value(u"compiler"_s);
+    line.includeDir = parser.value(u"include"_s);
     line.action = CommandLine::Action::Generate;
     line.project = parser.value(u"generate"_s);
     line.output = output;

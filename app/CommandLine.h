@@ -20,6 +20,9 @@ struct CommandLine
     QString project;
     QString output;
     std::optional<ScriptTarget> server; // overrides the project's server for one run
+    bool compile = false;               // compile the written script
+    QString compiler;                   // the compiler; empty: found from the output's folder
+    QString includeDir;                 // the include folder; empty: found from the compiler
     QString error;
 };
 
@@ -27,7 +30,8 @@ struct CommandLine
 enum ExitStatus
 {
     ExitWritten = 0,    // the window closed, or the script was written
-    ExitRefused = 1,    // a check refused the project, or a file could not be read or written
+    ExitRefused = 1,    // a check refused the project, a file could not be read or written,
+                        // or the script did not compile
     ExitUsageError = 2, // the arguments were wrong
 };
 

@@ -25,6 +25,8 @@ constexpr auto kFormat = "vantrelo-project"_L1;
 constexpr auto kVersionKey = "version"_L1;
 constexpr int kVersion = 1;
 constexpr auto kWindowKey = "window"_L1;
+// Optional: a file from before the server folder existed, or one without it, opens as before.
+constexpr auto kServerFolderKey = "serverFolder"_L1;
 
 // The range of N_Team and of the team count the team editor takes from it.
 constexpr int kMostTeams = 999;
@@ -172,7 +174,9 @@ Project readDocument(const QByteArray& bytes)
     const QJsonValue window = top.value(kWindowKey);
     if (!window.isUndefined() && !window.isObject())
         throw ProjectRefusal{u"\"window\" should be an object."_s};
-    return readWindow(JsonMembers(window.toObject(), QString()));
+    Project project = readWindow(JsonMembers(window.toObject(), QString()));
+    project.serverFolder = JsonMembers(top, QString()).text(kServerFolderKey, QString());
+    return project;
 }
 
 QString nativePath(const QString& path)
@@ -197,9 +201,9 @@ bool sameProject(const Project& a, const Project& b)
     const SpawnData& x = a.spawn;
     const SpawnData& y = b.spawn;
     const qsizetype teams = storedTeams(x);
-    return a.input == b.input && a.N_Team == b.N_Team && x.Classi_List == y.Classi_List &&
-           x.Veicoli_List == y.Veicoli_List && x.Armi_List == y.Armi_List &&
-           x.Team_Count == y.Team_Count && teams == storedTeams(y) &&
+    return a.input == b.input && a.N_Team == b.N_Team && a.serverFolder == b.serverFolder &&
+           x.Classi_List == y.Classi_List && x.Veicoli_List == y.Veicoli_List &&
+           x.Armi_List == y.Armi_List && x.Team_Count == y.Team_Count && teams == storedTeams(y) &&
            x.Team_Names.first(teams) == y.Team_Names.first(teams) &&
            x.Team_Colors.first(teams) == y.Team_Colors.first(teams) &&
            x.Team_Spawns.first(teams) == y.Team_Spawns.first(teams);
@@ -207,12 +211,14 @@ bool sameProject(const Project& a, const Project& b)
 
 QByteArray projectDocument(const Project& project)
 {
-    // QJsonObject orders its members by name: "format", "version", "window".
-    const QJsonObject top{
+    // QJsonObject orders its members by name: "format", "serverFolder", "version", "window".
+    QJsonObject top{
         {kFormatKey, kFormat},
         {kVersionKey, kVersion},
         {kWindowKey, windowObject(project)},
     };
+    if (!project.serverFolder.isEmpty())
+        top.insert(kServerFolderKey, project.serverFolder);
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 

@@ -16,6 +16,8 @@ struct Project
     ScriptInput input;
     SpawnData spawn;
     qint32 N_Team = 1;
+    // The game server's folder the script is compiled and run in; empty when none is chosen.
+    QString serverFolder;
 };
 
 // The form's check boxes, each by the name of the control that holds it: the project file's
@@ -36,7 +38,8 @@ inline constexpr char16_t kProjectSuffix[] = u"vantrelo";
 inline constexpr qint64 kProjectFileLimit = 256 * 1024 * 1024;
 
 // The project as a file holds it: an indented UTF-8 JSON document whose first members are
-// "format": "vantrelo-project" and "version": 1; the window's values are under "window".
+// "format": "vantrelo-project" and "version": 1 (with the server folder, "serverFolder" comes
+// between them); the window's values are under "window".
 QByteArray projectDocument(const Project& project);
 
 // What opening a project file gave: the project, or the warning that names the file and

@@ -76,6 +76,7 @@ private Q_SLOTS:
             [](Project& p) { p.input.mode = GameMode::TeamMatch; },
             [](Project& p) { p.input.chatColor ^= 0x010000u; },
             [](Project& p) { p.N_Team += 1; },
+            [](Project& p) { p.serverFolder += u'x'; },
             [](Project& p) { p.spawn.Armi_List << u"AddStaticPickup(1);"_s; },
             [](Project& p) { p.spawn.Team_Count += 1; },
             [](Project& p) {
@@ -172,6 +173,8 @@ private Q_SLOTS:
         QTest::newRow("text longer than a field")
             << documentWith("\"FC_Chat\": \"" + QByteArray(32768, 'a') + '"')
             << u"\"FC_Chat\" should be at most 32767 characters long."_s;
+        QTest::newRow("server folder as a number")
+            << documentWith({}, "\"serverFolder\": 3, ") << u"\"serverFolder\" should be text."_s;
         QTest::newRow("check box as text") << documentWith("\"Show_Name\": \"yes\"")
                                            << u"\"Show_Name\" should be true or false."_s;
         QTest::newRow("unknown mode") << documentWith("\"mode\": \"dm\"")

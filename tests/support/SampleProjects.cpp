@@ -50,6 +50,7 @@ Project everyField()
     p.spawn.Veicoli_Count = 2;
     p.spawn.Armi_List = {u"AddStaticPickup(1242, 2, 2490.0, -1670.0, 13.3);"_s};
     p.spawn.Armi_Count = 1;
+    p.serverFolder = u"/home/игрок/my server/omp"_s;
     return p;
 }
 

@@ -1,9 +1,13 @@
 // The command line, run as the real program without a display: exit status, standard error,
-// and the same script as the window writes for the same project.
+// and the same script as the window writes for the same project. --compile runs the fake
+// compiler, and, where PAWNCC names one, the real compiler in a server-like folder.
 
+#include "Fixtures.h"
 #include "MainWindowTesting.h"
 #include "ProjectFile.h"
 #include "SampleProjects.h"
+#include "server/CompilerMessages.h"
+#include "ServerLayout.h"
 #include "TestFiles.h"
 
 #include <QFile>
@@ -12,6 +16,8 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ScriptTarget)
 
 namespace {
 
@@ -22,10 +28,14 @@ struct Run
     QByteArray err;
 };
 
+const QString kFakeCompiler = QStringLiteral(VANTRELO_FAKE_PAWNCC);
+
 // Runs the program with no windowing system to reach: no platform chosen, no display.
-Run runProgram(const QStringList& arguments)
+// `fakeBehaviour` tells the fake compiler what to do (see tests/fakes/fake_pawncc.cpp).
+Run runProgram(const QStringList& arguments, const QString& fakeBehaviour = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"FAKE_PAWNCC"_s, fakeBehaviour);
     for (const QString& name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
         environment.remove(name);
     QProcess program;
@@ -109,13 +119,19 @@ private Q_SLOTS:
             << good << QStringList{u"-x"_s, u"{project}"_s} << 2 << u"Unknown option 'x'."_s;
         QTest::newRow("--output without --generate")
             << good << QStringList{u"{project}"_s, u"--output"_s, u"{script}"_s} << 2
-            << u"--output and --server go with --generate."_s;
+            << u"--output, --server and --compile go with --generate."_s;
         QTest::newRow("two projects for the window")
             << good << QStringList{u"{project}"_s, u"{project}"_s} << 2
             << u"Only one project can be opened."_s;
         QTest::newRow("Qt's own option beside a wrong one")
             << good << QStringList{u"-platform"_s, u"offscreen"_s, u"--server"_s, u"samp"_s} << 2
-            << u"--output and --server go with --generate."_s;
+            << u"--output, --server and --compile go with --generate."_s;
+        QTest::newRow("--compiler without --compile")
+            << good << (generate + QStringList{u"--compiler"_s, u"pawncc"_s}) << 2
+            << u"--compiler and --include go with --compile."_s;
+        QTest::newRow("--compile without --generate")
+            << good << QStringList{u"--compile"_s, u"{project}"_s} << 2
+            << u"--output, --server and --compile go with --generate."_s;
     }
     void exitStatus()
     {
@@ -169,7 +185,8 @@ private Q_SLOTS:
         const Run help = runProgram({u"--help"_s});
         QCOMPARE(help.status, 0);
         for (const char* option :
-             {"--generate <project>", "--output <script>", "--server <server>", "[project]"})
+             {"--generate <project>", "--output <script>", "--server <server>", "--compile",
+              "--compiler <pawncc>", "--include <folder>", "[project]"})
             QVERIFY2(help.out.contains(option), help.out.constData());
     }
 
@@ -209,6 +226,158 @@ private Q_SLOTS:
         const QByteArray fromWindow = readAll(dir.filePath(u"window.pwn"_s));
         QVERIFY(!fromWindow.isEmpty());
         QCOMPARE(readAll(dir.filePath(u"command.pwn"_s)), fromWindow);
+    }
+
+    void compileWithFakeCompiler_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // standard error, whole
+        QTest::addColumn<bool>("amxWritten");
+
+        QTest::newRow("compiled") << QString() << 0 << QString() << true;
+        QTest::newRow("warnings") << u"warnings"_s << 0
+                                  << u"arena.pwn(3) : warning 203: symbol is never used: "
+                                     "\"a\"\n"_s
+                                  << true;
+        QTest::newRow("errors")
+            << u"errors"_s << 1
+            << u"arena.pwn(4) : error 017: undefined symbol \"x\"\n"
+               "arena.pwn(6 -- 7) : warning 213: tag mismatch\n"
+               "Vantrelo: error: The compiler found 1 error(s) in the script; the messages "
+               "name the lines to fix.\n"_s
+            << false;
+        QTest::newRow("aborted")
+            << u"abort"_s << 1
+            << u"arena.pwn(1) : fatal error 100: cannot read from file: \"nothere\"\n"
+               "Compilation aborted.\n"
+               "Vantrelo: error: Compilation aborted: arena.pwn(1) : fatal error 100: cannot "
+               "read from file: \"nothere\". Check that the include folder \"{include}\" "
+               "holds the server's includes, or choose another.\n"_s
+            << false;
+        QTest::newRow("no .amx") << u"noamx"_s << 1
+                                 << u"Vantrelo: error: The compiler reported success but "
+                                    "wrote no \"{amx}\". Check that the folder may be "
+                                    "written to, and that no other program holds the file.\n"_s
+                                 << false;
+    }
+    void compileWithFakeCompiler()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        QFETCH(bool, amxWritten);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = dir.filePath(u"arena.vantrelo"_s);
+        saveProject(project, withName(u"Arena"_s));
+        const QString script = dir.filePath(u"arena.pwn"_s);
+        const QString amx = dir.filePath(u"arena.amx"_s);
+        const QString include = dir.filePath(u"include"_s);
+
+        const Run run = runProgram({u"--generate"_s, project, u"--output"_s, script, u"--compile"_s,
+                                    u"--compiler"_s, kFakeCompiler, u"--include"_s, include},
+                                   behaviour);
+
+        QCOMPARE(run.status, status);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QString(error)
+                     .replace(u"{include}"_s, QDir::toNativeSeparators(include))
+                     .replace(u"{amx}"_s, QDir::toNativeSeparators(amx)));
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(readAll(script).startsWith("//----")); // written whatever the compiler says
+        QCOMPARE(QFileInfo::exists(amx), amxWritten);
+    }
+
+    void compilerFoundFromTheOutputsFolder()
+    {
+        const ServerLayout server(ScriptTarget::OpenMp, kFakeCompiler, QString());
+        QVERIFY(server.isValid());
+        const QString project = QDir(server.root()).filePath(u"arena.vantrelo"_s);
+        saveProject(project, withName(u"Arena"_s));
+        const QString script = QDir(server.gamemodes()).filePath(u"arena.pwn"_s);
+
+        const Run run = runProgram(
+            {u"--generate"_s, project, u"--output"_s, script, u"--compile"_s}, u"warnings"_s);
+
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray("arena.pwn(3) : warning 203: symbol is never used: \"a\"\n"));
+        QVERIFY(QFileInfo(QDir(server.gamemodes()).filePath(u"arena.amx"_s)).size() > 0);
+    }
+
+    void noCompilerFoundNamesWhereItLooked()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath(u"server/gamemodes"_s));
+        const QString project = dir.filePath(u"arena.vantrelo"_s);
+        saveProject(project, withName(u"Arena"_s));
+        const QString script = dir.filePath(u"server/gamemodes/arena.pwn"_s);
+
+        const Run run =
+            runProgram({u"--generate"_s, project, u"--output"_s, script, u"--compile"_s});
+
+        QCOMPARE(run.status, 1);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(u"Vantrelo: error: No compiler found: looked for "_s),
+                 qPrintable(err));
+        for (const QString& editor : {u"qawno"_s, u"pawno"_s})
+            QVERIFY2(err.contains(
+                         QDir::toNativeSeparators(dir.filePath(u"server/%1/pawncc"_s.arg(editor)))),
+                     qPrintable(err));
+        QVERIFY(err.contains(u"--compiler"_s));
+        QVERIFY(readAll(script).startsWith("//----"));
+    }
+
+    // Every sample project, and the end-to-end deathmatch, on both servers, through the real
+    // compiler found in a server-like folder: no error, no warning, and the .amx.
+    void realCompilerThroughCompile_data()
+    {
+        if (realCompiler().isEmpty())
+            QSKIP("PAWNCC does not name a PAWN compiler");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<ScriptTarget>("target");
+        QList<SampleProject> samples = sampleProjects();
+        samples.append({u"end-to-end deathmatch"_s,
+                        *readProject(fixturePath(u"e2e/deathmatch.vantrelo"_s)).project});
+        for (const SampleProject& sample : samples) {
+            for (const ScriptTarget target : {ScriptTarget::Samp037, ScriptTarget::OpenMp}) {
+                QTest::addRow("%s, %s", qPrintable(sample.name),
+                              qPrintable(scriptTargetName(target)))
+                    << sample.name << target;
+            }
+        }
+    }
+    void realCompilerThroughCompile()
+    {
+        QFETCH(QString, project);
+        QFETCH(ScriptTarget, target);
+        if (realIncludeDir(target).isEmpty())
+            QSKIP("no include folder is named for this server");
+        const ServerLayout server(target, realCompiler(), realIncludeDir(target));
+        QVERIFY(server.isValid());
+        Project chosen;
+        if (project == u"end-to-end deathmatch"_s) {
+            chosen = *readProject(fixturePath(u"e2e/deathmatch.vantrelo"_s)).project;
+        } else {
+            for (const SampleProject& sample : sampleProjects()) {
+                if (sample.name == project)
+                    chosen = sample.project;
+            }
+        }
+        const QString projectPath = QDir(server.root()).filePath(u"mode.vantrelo"_s);
+        saveProject(projectPath, chosen);
+        const QString script = QDir(server.gamemodes()).filePath(u"режим 1.pwn"_s);
+
+        const Run run =
+            runProgram({u"--generate"_s, projectPath, u"--output"_s, script, u"--compile"_s,
+                        u"--server"_s, target == ScriptTarget::OpenMp ? u"openmp"_s : u"samp"_s});
+
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(run.status == 0, qPrintable(err));
+        QVERIFY2(parseCompilerOutput(err).messages.isEmpty(), qPrintable(err));
+        QVERIFY2(!err.contains(u"Vantrelo: error"_s), qPrintable(err));
+        QVERIFY(QFileInfo(QDir(server.gamemodes()).filePath(u"режим 1.amx"_s)).size() > 0);
     }
 };
 

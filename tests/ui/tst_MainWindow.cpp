@@ -473,13 +473,16 @@ private Q_SLOTS:
         QCOMPARE(client->size(), QSize(453, 590));
         QCOMPARE(client->y(), form->menuBar()->geometry().bottom() + 1);
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->size(), QSize(453, 590 + form->menuBar()->height()));
+        // The status bar below it tells what the server commands did.
+        QCOMPARE(form->statusBar()->y(), client->geometry().bottom() + 1);
+        QCOMPARE(form->size(),
+                 QSize(453, 590 + form->menuBar()->height() + form->statusBar()->height()));
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!form->windowIcon().isNull());
-        QVERIFY(!form->findChild<QStatusBar*>());
+        QCOMPARE(form->findChildren<QStatusBar*>().size(), 1);
     }
 
     void tabOrder()
@@ -590,6 +593,24 @@ private Q_SLOTS:
                                << QKeySequence() << QString() << QString();
         QTest::newRow("open.mp") << server << 1 << u"ServerOpenMp"_s << u"open.mp"_s
                                  << QKeySequence() << QString() << QString();
+        QTest::newRow("server separator") << server << 2 << u"ServerSeparator1"_s << QString()
+                                          << QKeySequence() << QString() << QString();
+        QTest::newRow("server folder")
+            << server << 3 << u"ServerFolder1"_s << u"Папка сервера..."_s << QKeySequence()
+            << QString()
+            << u"Папка сервера|Папка сервера SA-MP или open.mp, в которой компилировать и "
+               u"запускать"_s;
+        QTest::newRow("compiler")
+            << server << 4 << u"ServerCompiler1"_s << u"Компилятор..."_s << QKeySequence()
+            << QString()
+            << u"Компилятор|Компилятор pawncc и папка include вместо тех, что в папке сервера"_s;
+        QTest::newRow("compile") << server << 6 << u"ServerCompile1"_s << u"Компилировать"_s
+                                 << QKeySequence(u"Ctrl+B"_s) << QString()
+                                 << u"Компилировать|Записать скрипт в gamemodes/ сервера и "
+                                    u"скомпилировать его"_s;
+        QTest::newRow("run") << server << 7 << u"ServerRun1"_s << u"Запустить сервер"_s
+                             << QKeySequence(u"Ctrl+R"_s) << QString()
+                             << u"Запустить сервер|Запустить сервер с этим скриптом"_s;
         QTest::newRow("Online Help") << help << 0 << u"OnlineHelp1"_s << u"Online Help"_s
                                      << QKeySequence() << QString() << QString();
         QTest::newRow("deathmatch") << help << 1 << u"utorial1"_s << u"How to create a deathmatch"_s
@@ -666,7 +687,7 @@ private Q_SLOTS:
         auto* recent = control<QMenu>(bar, u"RecentProjects1"_s);
         QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().at(4), recent->menuAction());
         QCOMPARE(recent->title(), u"Недавние проекты"_s);
-        QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 2);
+        QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 8);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
     }

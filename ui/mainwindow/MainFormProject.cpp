@@ -8,6 +8,7 @@
 #include "ProjectForm.h"
 #include "RecentProjects.h"
 #include "SDIMAIN.h"
+#include "ServerCommands.h"
 #include "ui_SDIMAIN.h"
 #include "Version.h"
 
@@ -19,7 +20,8 @@ using namespace Qt::StringLiterals;
 
 Project TMain_Form::project() const
 {
-    return {scriptInput(), m_spawn, ui->N_Team->value()};
+    return {scriptInput(), m_spawn, ui->N_Team->value(),
+            m_server ? m_server->folderPath() : QString()};
 }
 
 void TMain_Form::showProject(const Project& project)
@@ -36,6 +38,7 @@ void TMain_Form::showProject(const Project& project)
     showChatColor(ui->FC_Chat_Check->isChecked());
     ui->N_Team->setValue(project.N_Team);
     m_spawn = project.spawn;
+    m_server->takeProjectFolder(project.serverFolder);
     showCounts(*ui, m_spawn);
 }
 
@@ -143,7 +146,8 @@ void TMain_Form::closeEvent(QCloseEvent* event)
     // Stays open unless the question lets it close; an error in between keeps it open too.
     event->ignore();
     guarded(this, [this, event] {
-        if (keepsWork())
+        // The work first: a server stopped for nothing would be a loss too.
+        if (keepsWork() && m_server->mayQuit())
             event->accept();
     });
 }

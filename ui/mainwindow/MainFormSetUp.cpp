@@ -10,6 +10,7 @@
 #include "RawPositionPaste.h"
 #include "RecentProjects.h"
 #include "SDIMAIN.h"
+#include "ServerCommands.h"
 #include "ServerSetting.h"
 #include "TypedFields.h"
 #include "ui_SDIMAIN.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <QActionGroup>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +103,7 @@ TMain_Form::TMain_Form(QWidget* parent)
     setUpWindow();
     setUpMenu();
     setUpServerChoice();
+    setUpServerCommands();
     setUpFields();
     connectHandlers();
     // The start-up form counts as saved: closing it untouched asks nothing.
@@ -120,9 +123,13 @@ void TMain_Form::setUpWindow()
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
 
-    // The designed client area lies below the menu bar; the user can't resize the window.
+    // The designed client area lies between the menu bar and the status bar, where the server
+    // commands report; the user can't resize the window.
+    statusBar()->setFont(font());
+    statusBar()->setSizeGripEnabled(false);
     ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth));
+    setFixedSize(kClientWidth, kClientHeight + ui->MainMenu1->heightForWidth(kClientWidth) +
+                                   statusBar()->sizeHint().height());
     move(kDesignedPlace);
 }
 
@@ -158,6 +165,37 @@ void TMain_Form::setUpServerChoice()
     const ScriptTarget remembered = rememberedServer();
     ui->ServerOpenMp->setChecked(remembered == ScriptTarget::OpenMp);
     ui->ServerSamp037->setChecked(remembered == ScriptTarget::Samp037);
+}
+
+void TMain_Form::setUpServerCommands()
+{
+    ServerCommandsHost host;
+    host.target = [this] {
+        return serverTarget();
+    };
+    host.switchTarget = [this](ScriptTarget target) {
+        (target == ScriptTarget::OpenMp ? ui->ServerOpenMp : ui->ServerSamp037)->setChecked(true);
+        rememberServer(target);
+    };
+    host.writeScript = [this](const ScriptNameChoice& chooseName) -> std::optional<QString> {
+        if (!checksPass())
+            return std::nullopt;
+        return adviseAndSave(chooseName);
+    };
+    host.askScriptName = [this](const QString& folder) {
+        return askScriptName(folder);
+    };
+    host.scriptText = [this] {
+        return scriptText();
+    };
+    host.projectChanged = [this] {
+        showProjectState();
+    };
+    m_server = new ServerCommands(this, std::move(host));
+    connect(ui->ServerFolder1, &QAction::triggered, m_server, &ServerCommands::chooseFolder);
+    connect(ui->ServerCompiler1, &QAction::triggered, m_server, &ServerCommands::chooseCompiler);
+    connect(ui->ServerCompile1, &QAction::triggered, m_server, &ServerCommands::compile);
+    connect(ui->ServerRun1, &QAction::triggered, m_server, &ServerCommands::runServer);
 }
 
 void TMain_Form::setUpFields()

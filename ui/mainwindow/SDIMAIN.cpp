@@ -24,6 +24,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -95,11 +96,16 @@ ScriptInput TMain_Form::scriptInput() const
     return formInput(*ui, chatColor());
 }
 
-std::optional<QString> TMain_Form::askScriptName()
+std::optional<QString> TMain_Form::askScriptName(const QString& folder)
 {
     QFileDialog* dialog = saveDialog();
-    if (!m_lastScriptName.isEmpty())
+    if (!folder.isEmpty()) {
+        dialog->setDirectory(folder);
+        if (!m_lastScriptName.isEmpty())
+            dialog->selectFile(QFileInfo(m_lastScriptName).fileName());
+    } else if (!m_lastScriptName.isEmpty()) {
         dialog->selectFile(m_lastScriptName);
+    }
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog->selectedFiles();
@@ -119,20 +125,22 @@ bool TMain_Form::checksPass()
     return true;
 }
 
-void TMain_Form::adviseAndSave()
+std::optional<QString> TMain_Form::adviseAndSave(const ScriptNameChoice& chooseName)
 {
     const QStringList advice = scriptAdvice(scriptInput(), m_spawn);
     if (!advice.isEmpty() && !askQuestionBox(this, u"Advice"_s, adviceQuestion(advice)))
-        return; // back to the window: nothing is written
-    const std::optional<QString> name = askScriptName();
+        return std::nullopt; // back to the window: nothing is written
+    const std::optional<QString> name = chooseName ? chooseName() : askScriptName();
     if (!name)
-        return; // cancelled: nothing is written
+        return std::nullopt; // cancelled: nothing is written
     // Read again: the script holds what the window shows once the name is confirmed.
     const ScriptInput input = scriptInput();
-    saveScript(targetFileName(*name), [&](ScriptSink& out) { writeScript(input, m_spawn, out); });
+    const QString path = targetFileName(*name);
+    saveScript(path, [&](ScriptSink& out) { writeScript(input, m_spawn, out); });
     // The script keeps the work: the form counts as saved, though not as a project.
     m_savedProject = project();
     showProjectState();
+    return path;
 }
 
 QString TMain_Form::scriptText() const

@@ -4,6 +4,7 @@
 #include "ScriptInput.h"
 #include "SpawnData.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QColorDialog;
 class QFileDialog;
 class QLabel;
 class RecentProjects;
+class ServerCommands;
 
 namespace Ui {
 class TMain_Form;
@@ -100,6 +102,7 @@ private:
     void setUpWindow();
     void setUpMenu();
     void setUpServerChoice();
+    void setUpServerCommands();
     void setUpFields();
     void connectHandlers();
 
@@ -123,16 +126,20 @@ private:
     // Saves the form as a project: to its file, or to a name the user gives when `askName`
     // or when it has none yet. False when the user cancelled the name.
     bool saveProjectFile(bool askName);
-    // Shows the save dialog; the confirmed name, or nullopt when the user cancelled.
-    std::optional<QString> askScriptName();
+    // Shows the save dialog, opened in `folder` when one is given; the confirmed name, or
+    // nullopt when the user cancelled.
+    std::optional<QString> askScriptName(const QString& folder = QString());
     QFileDialog* saveDialog();
     QColorDialog* chatColorDialog();
     QColor currentChatColor() const;
     // Runs the checks; the first that fails shows its warning, and the answer is false.
     bool checksPass();
-    // What both generating and the preview's save do once the checks have passed: the
-    // advice question (when there is advice), the save dialog, the atomic save.
-    void adviseAndSave();
+    // A script's file name, asked for once the advice is accepted; nullopt: cancelled.
+    using ScriptNameChoice = std::function<std::optional<QString>()>;
+    // What generating, the preview's save and compiling do once the checks have passed: the
+    // advice question (when there is advice), the name (by default from the save dialog),
+    // the atomic save. The file written, or nullopt when nothing was.
+    std::optional<QString> adviseAndSave(const ScriptNameChoice& chooseName = {});
     // The script's text as the file would decode to it, lines joined by line breaks.
     QString scriptText() const;
     // Puts the focus in the control named `name`, with an edit's text selected, so that the
@@ -148,4 +155,5 @@ private:
     QString m_projectPath;
     Project m_savedProject; // as last saved, opened or generated
     RecentProjects* m_recentProjects = nullptr;
+    ServerCommands* m_server = nullptr;
 };

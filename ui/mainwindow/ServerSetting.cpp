@@ -19,6 +19,9 @@ constexpr StoredServer kStoredServers[] = {
 };
 
 const QString kKey = u"server"_s;
+const QString kFolderKey = u"serverFolder"_s;
+const QString kCompilerKey = u"compiler"_s;
+const QString kIncludeKey = u"compilerInclude"_s;
 
 } // namespace
 
@@ -38,4 +41,27 @@ void rememberServer(ScriptTarget target)
         if (server.target == target)
             QSettings().setValue(kKey, QString(server.value));
     }
+}
+
+QString rememberedServerFolder()
+{
+    return QSettings().value(kFolderKey).toString();
+}
+
+void rememberServerFolder(const QString& folder)
+{
+    QSettings().setValue(kFolderKey, folder);
+}
+
+ChosenCompiler rememberedCompiler()
+{
+    QSettings settings;
+    return {settings.value(kCompilerKey).toString(), settings.value(kIncludeKey).toString()};
+}
+
+void rememberCompiler(const ChosenCompiler& chosen)
+{
+    QSettings settings;
+    settings.setValue(kCompilerKey, chosen.compiler);
+    settings.setValue(kIncludeKey, chosen.includeDir);
 }

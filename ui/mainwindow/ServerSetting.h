@@ -2,7 +2,23 @@
 
 #include "ScriptTarget.h"
 
-// The server the scripts are written for: the program's only setting, kept between runs.
-// Nothing stored, or a value this program does not know, means SA-MP.
+#include <QString>
+
+// The server the scripts are written for, kept between runs. Nothing stored, or a value this
+// program does not know, means SA-MP.
 ScriptTarget rememberedServer();
 void rememberServer(ScriptTarget target);
+
+// The server folder last chosen; empty when none was.
+QString rememberedServerFolder();
+void rememberServerFolder(const QString& folder);
+
+// A compiler chosen by hand in place of the server folder's, and its include folder; both
+// empty when none was.
+struct ChosenCompiler
+{
+    QString compiler;
+    QString includeDir;
+};
+ChosenCompiler rememberedCompiler();
+void rememberCompiler(const ChosenCompiler& chosen);

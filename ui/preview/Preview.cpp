@@ -4,6 +4,8 @@
 #include "ui_Preview.h"
 #include "Version.h"
 
+#include <QTextBlock>
+
 using namespace Qt::StringLiterals;
 
 TPreview_Box::TPreview_Box(const QString& script, QWidget* parent)
@@ -22,3 +24,23 @@ TPreview_Box::TPreview_Box(const QString& script, QWidget* parent)
 }
 
 TPreview_Box::~TPreview_Box() = default;
+
+void TPreview_Box::markLine(int line)
+{
+    QTextBlock block = ui->Script_Memo->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    ui->Script_Memo->setTextCursor(cursor);
+    ui->Script_Memo->centerCursor();
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = cursor;
+    mark.format.setBackground(QColor(255, 224, 160));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    ui->Script_Memo->setExtraSelections({mark});
+}
+
+void TPreview_Box::offerNoSave()
+{
+    ui->Save_Button->hide();
+}

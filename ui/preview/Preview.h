@@ -19,6 +19,12 @@ public:
     TPreview_Box(const QString& script, QWidget* parent = nullptr);
     ~TPreview_Box() override;
 
+    // Shows line `line` (from 1) in the middle of the view, with the cursor on it and its
+    // whole width marked: where a compiler message points.
+    void markLine(int line);
+    // Without "Сохранить...": for showing a file that is already written.
+    void offerNoSave();
+
 private:
     std::unique_ptr<Ui::TPreview_Box> ui;
 };

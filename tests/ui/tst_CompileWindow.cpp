@@ -1,0 +1,214 @@
+// The "Компиляция" window: the command line, the messages in a table, the summary with the
+// .amx and the counts or the failure's explanation, the raw output, cancelling, and a
+// double-clicked message telling where it points.
+#include "CompileWindow.h"
+#include "ModalTesting.h"
+#include "server/CompilerCommand.h"
+#include "TestFiles.h"
+#include "WidgetTesting.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFakePawncc = QStringLiteral(VANTRELO_FAKE_PAWNCC);
+
+QString label(const CompileWindow& window, const QString& name)
+{
+    return control<QLabel>(&window, name)->text();
+}
+
+// The table's rows, each as its cells joined by " | ".
+QStringList rowsOf(const CompileWindow& window)
+{
+    auto* table = control<QTableWidget>(&window, u"CompileMessages"_s);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        rows << cells.join(u" | "_s);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestCompileWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void countsInRussian_data();
+    void countsInRussian();
+    void showsHowTheRunEnded_data();
+    void showsHowTheRunEnded();
+    void rawOutputIsOneClickAway();
+    void cancelEndsTheCompiler();
+    void doubleClickedMessageTellsWhereItPoints();
+
+private:
+    // Compiles a script holding the fake compiler's marker `behaviour` in `window`.
+    void compileWith(CompileWindow& window, const QString& behaviour);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_amx;
+};
+
+void TestCompileWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_amx = m_dir->filePath(u"arena.amx"_s);
+}
+
+void TestCompileWindow::compileWith(CompileWindow& window, const QString& behaviour)
+{
+    const QString script = m_dir->filePath(u"arena.pwn"_s);
+    writeFile(script, "#include <a_samp>\n// fake-pawncc: " + behaviour.toUtf8() + "\nmain(){}\n");
+    window.compile(compilerCommand(ScriptTarget::Samp037, kFakePawncc, QString(), script, m_amx),
+                   m_amx);
+}
+
+void TestCompileWindow::countsInRussian_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << 0 << 0 << u"0 ошибок, 0 предупреждений"_s;
+    QTest::newRow("one") << 1 << 1 << u"1 ошибка, 1 предупреждение"_s;
+    QTest::newRow("few") << 3 << 22 << u"3 ошибки, 22 предупреждения"_s;
+    QTest::newRow("many") << 5 << 26 << u"5 ошибок, 26 предупреждений"_s;
+    QTest::newRow("eleven to fourteen") << 11 << 112 << u"11 ошибок, 112 предупреждений"_s;
+    QTest::newRow("twenty-one") << 21 << 101 << u"21 ошибка, 101 предупреждение"_s;
+}
+
+void TestCompileWindow::countsInRussian()
+{
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    QFETCH(QString, text);
+
+    QCOMPARE(compileCounts(errors, warnings), text);
+}
+
+void TestCompileWindow::showsHowTheRunEnded_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("summaryHolds");
+
+    QTest::newRow("compiled") << u"none"_s << QStringList() << u"0 ошибок, 0 предупреждений"_s;
+    QTest::newRow("warnings") << u"warnings"_s
+                              << QStringList{u"warning | arena.pwn | 3 | 203 | symbol is never "
+                                             u"used: \"a\""_s}
+                              << u"0 ошибок, 1 предупреждение"_s;
+    QTest::newRow("errors") << u"errors"_s
+                            << QStringList{u"error | arena.pwn | 4 | 017 | undefined symbol "
+                                           u"\"x\""_s,
+                                           u"warning | arena.pwn | 6\u20137 | 213 | tag mismatch"_s}
+                            << u"1 ошибка, 1 предупреждение"_s;
+    QTest::newRow("aborted") << u"abort"_s
+                             << QStringList{u"fatal error | arena.pwn | 1 | 100 | cannot read "
+                                            u"from file: \"nothere\""_s}
+                             << u"1 ошибка, 0 предупреждений"_s;
+    QTest::newRow("crash") << u"crash"_s << QStringList() << u"Сервер \u2192 Компилятор..."_s;
+    QTest::newRow("no .amx") << u"noamx"_s << QStringList() << u"wrote no"_s;
+}
+
+void TestCompileWindow::showsHowTheRunEnded()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, summaryHolds);
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+
+    compileWith(window, behaviour);
+
+    QVERIFY(control<QProgressBar>(&window, u"CompileProgress"_s)->isVisible());
+    QVERIFY(control<QPushButton>(&window, u"CancelButton"_s)->isEnabled());
+    QVERIFY(label(window, u"CompileCommand"_s).contains(u"arena.pwn"_s));
+    QTRY_COMPARE(compiled.size(), 1);
+    QVERIFY(!control<QProgressBar>(&window, u"CompileProgress"_s)->isVisible());
+    QVERIFY(!control<QPushButton>(&window, u"CancelButton"_s)->isEnabled());
+    QCOMPARE(rowsOf(window), rows);
+    const QString summary = label(window, u"CompileSummary"_s);
+    QVERIFY2(summary.contains(summaryHolds), qPrintable(summary));
+    const auto result = compiled.constFirst().constFirst().value<CompileResult>();
+    // Success names the .amx; a failure its explanation.
+    if (result.outcome == CompileResult::Outcome::Compiled)
+        QVERIFY2(summary.contains(QDir::toNativeSeparators(m_amx)), qPrintable(summary));
+    else
+        QVERIFY2(summary.contains(result.explanation), qPrintable(summary));
+}
+
+void TestCompileWindow::rawOutputIsOneClickAway()
+{
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    compileWith(window, u"errors"_s);
+    QTRY_COMPARE(compiled.size(), 1);
+    auto* output = control<QPlainTextEdit>(&window, u"CompileOutput"_s);
+    QVERIFY(!output->isVisible());
+
+    click(control<QPushButton>(&window, u"RawOutputButton"_s));
+
+    QVERIFY(output->isVisible());
+    QVERIFY(output->toPlainText().contains(u"arena.pwn(4) : error 017: undefined symbol \"x\""_s));
+    click(control<QPushButton>(&window, u"CopyOutputButton"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), output->toPlainText());
+}
+
+void TestCompileWindow::cancelEndsTheCompiler()
+{
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    compileWith(window, u"hang"_s);
+    QTRY_VERIFY(QFileInfo::exists(m_dir->filePath(u"arena.pwn.pid"_s)));
+
+    click(control<QPushButton>(&window, u"CancelButton"_s));
+
+    QTRY_COMPARE(compiled.size(), 1);
+    QCOMPARE(compiled.constFirst().constFirst().value<CompileResult>().outcome,
+             CompileResult::Outcome::Cancelled);
+    QVERIFY(!window.isRunning());
+    QVERIFY(label(window, u"CompileSummary"_s).contains(u"cancelled"_s));
+}
+
+void TestCompileWindow::doubleClickedMessageTellsWhereItPoints()
+{
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    QSignalSpy chosen(&window, &CompileWindow::messageChosen);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    compileWith(window, u"errors"_s);
+    QTRY_COMPARE(compiled.size(), 1);
+    auto* table = control<QTableWidget>(&window, u"CompileMessages"_s);
+
+    const QPoint cell = table->visualRect(table->model()->index(1, 4)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.constFirst(),
+             (QList<QVariant>{QDir(m_dir->path()).absoluteFilePath(u"arena.pwn"_s), 6}));
+}
+
+QTEST_MAIN(TestCompileWindow)
+#include "tst_CompileWindow.moc"

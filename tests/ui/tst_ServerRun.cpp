@@ -1,0 +1,191 @@
+// A game server's run: its output as it comes, from the console or from the log file the
+// server writes, its end by itself or when stopped, and no process left behind.
+#include "ServerRun.h"
+#include "TestFiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
+
+ServerLaunch fakeLaunch(const QString& folder, const QStringList& words,
+                        const QString& logFile = QString())
+{
+    return {kFakeServer, folder, logFile, words};
+}
+
+// Everything the run has put out so far.
+QString outputOf(const QSignalSpy& spy)
+{
+    QString all;
+    for (const QList<QVariant>& signal : spy)
+        all += signal.constFirst().toString();
+    return all;
+}
+
+bool processExists(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+#else
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    DWORD status = 0;
+    const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#endif
+}
+
+} // namespace
+
+class TestServerRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printsAndEnds_data();
+    void printsAndEnds();
+    void followsOnlyWhatTheLogGains();
+    void stopEndsARunningServer();
+    void stopEndsAServerThatIgnoresTheRequest();
+    void destroyingTheRunLeavesNoProcess();
+    void aMissingProgramIsReported();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestServerRun::printsAndEnds_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("ends well") << QStringList{u"say"_s, u"Started server on port: 7777"_s}
+                               << u"Started server on port: 7777\n"_s << 0;
+    QTest::newRow("ends with a status")
+        << QStringList{u"say"_s, u"I couldn't load any gamemode scripts."_s, u"exit"_s, u"1"_s}
+        << u"I couldn't load any gamemode scripts.\n"_s << 1;
+    QTest::newRow("Cyrillic in UTF-8")
+        << QStringList{u"say"_s, u"Сервер готов"_s} << u"Сервер готов\n"_s << 0;
+}
+
+void TestServerRun::printsAndEnds()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, printed);
+    QFETCH(int, exitCode);
+    ServerRun run;
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+
+    run.start(fakeLaunch(m_folder.path(), words));
+
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.constFirst(), (QList<QVariant>{exitCode, false, false}));
+    QCOMPARE(outputOf(output), u"fake server started in %1\n"_s.arg(QDir::toNativeSeparators(
+                                   QDir(m_folder.path()).canonicalPath())) +
+                                   printed);
+    QVERIFY(!run.isRunning());
+}
+
+void TestServerRun::followsOnlyWhatTheLogGains()
+{
+    const QString log = m_folder.filePath(u"server_log.txt"_s);
+    writeFile(log, "from an earlier run\n");
+    ServerRun run;
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+
+    run.start(fakeLaunch(m_folder.path(),
+                         {u"log"_s, log, u"say"_s, u"Loaded 1 gamemode"_s, u"run"_s}, log));
+
+    QTRY_VERIFY(outputOf(output).contains(u"Loaded 1 gamemode\n"_s));
+    QVERIFY(outputOf(output).startsWith(u"fake server started in"_s));
+    QVERIFY(!outputOf(output).contains(u"earlier"_s));
+    run.stop();
+    QTRY_COMPARE(ended.size(), 1);
+}
+
+void TestServerRun::stopEndsARunningServer()
+{
+    ServerRun run;
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+    run.start(fakeLaunch(m_folder.path(), {u"run"_s}));
+    QTRY_VERIFY(!output.isEmpty());
+    const qint64 pid = run.processId();
+    QVERIFY(processExists(pid));
+
+    run.stop();
+
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.constFirst().at(2).toBool(), true);
+    QVERIFY(!run.isRunning());
+    QVERIFY(!processExists(pid));
+}
+
+void TestServerRun::stopEndsAServerThatIgnoresTheRequest()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a console program on Windows ignores every request to end");
+#endif
+    ServerRun run;
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+    run.start(fakeLaunch(m_folder.path(), {u"ignore-term"_s, u"run"_s}));
+    QTRY_VERIFY(!output.isEmpty());
+    const qint64 pid = run.processId();
+
+    run.stop();
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 3 * ServerRun::kStopGraceMs);
+    QVERIFY(!processExists(pid));
+}
+
+void TestServerRun::destroyingTheRunLeavesNoProcess()
+{
+    qint64 pid = 0;
+    {
+        ServerRun run;
+        QSignalSpy output(&run, &ServerRun::output);
+        run.start(fakeLaunch(m_folder.path(), {u"ignore-term"_s, u"run"_s}));
+        QTRY_VERIFY(!output.isEmpty());
+        pid = run.processId();
+        QVERIFY(processExists(pid));
+    }
+    QVERIFY(!processExists(pid));
+}
+
+void TestServerRun::aMissingProgramIsReported()
+{
+    ServerRun run;
+    QSignalSpy failed(&run, &ServerRun::startFailed);
+    const QString missing = m_folder.filePath(u"samp03svr"_s);
+
+    run.start({missing, m_folder.path(), QString(), {}});
+
+    QTRY_COMPARE(failed.size(), 1);
+    QVERIFY2(failed.constFirst().constFirst().toString().contains(missing),
+             qPrintable(failed.constFirst().constFirst().toString()));
+    QVERIFY(!run.isRunning());
+}
+
+QTEST_MAIN(TestServerRun)
+#include "tst_ServerRun.moc"

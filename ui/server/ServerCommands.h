@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ScriptTarget.h"
+#include "server/ServerFolder.h"
+#include "ServerSetting.h"
+
+#include <functional>
+#include <optional>
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class CompileWindow;
+class QMainWindow;
+class ServerWindow;
+struct CompileResult;
+
+// What the server commands need of the main window.
+struct ServerCommandsHost
+{
+    // The target the server menu shows, and switching it (the menu follows and remembers it).
+    std::function<ScriptTarget()> target;
+    std::function<void(ScriptTarget)> switchTarget;
+    // Writes the script as generating does: the checks, the advice, then `chooseName` for the
+    // file (".pwn" is appended). The file written, or none when a check failed or the user
+    // cancelled.
+    std::function<std::optional<QString>(const std::function<std::optional<QString>()>&)>
+        writeScript;
+    // The script's save dialog, opened in `folder` (none: where it was); the confirmed name.
+    std::function<std::optional<QString>(const QString& folder)> askScriptName;
+    // The script's text as it would be written now.
+    std::function<QString()> scriptText;
+    // The server folder, which the project keeps, changed.
+    std::function<void()> projectChanged;
+};
+
+// The "Сервер" menu's commands: choosing the server folder or a compiler, compiling the
+// script into the server's gamemodes/ in the "Компиляция" window, making it the server's
+// mode, and running the server in the "Сервер" window. The windows are made on first use
+// and belong to the main window, so that no compiler or server outlives it.
+class ServerCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    ServerCommands(QMainWindow* window, ServerCommandsHost host);
+    ~ServerCommands() override;
+
+    // The server folder as the project keeps it; empty when none is chosen.
+    QString folderPath() const { return m_folderPath; }
+    // Takes the folder of a project that was opened; a project without one keeps the folder
+    // in use. The script's name is asked for afresh.
+    void takeProjectFolder(const QString& path);
+
+    void chooseFolder();   // "Папка сервера..."
+    void chooseCompiler(); // "Компилятор..."
+    void compile();        // "Компилировать"
+    void runServer(); // "Запустить сервер": compiles first when the .amx is out of date
+
+    // Before the program quits: while the server runs, asks whether to stop it, and does;
+    // then closes the server's and the compiler's windows. False when the user keeps the
+    // server running.
+    bool mayQuit();
+
+    // The windows, once made.
+    CompileWindow* compileWindow() const { return m_compileWindow; }
+    ServerWindow* serverWindow() const { return m_serverWindow; }
+
+private:
+    std::optional<ServerFolder> currentFolder() const;
+    ChosenCompiler compilerFor(const std::optional<ServerFolder>& folder) const;
+    bool useFolder(const QString& path);
+    bool startCompile();
+    std::optional<QString> scriptName(const std::optional<ServerFolder>& folder);
+    bool outOfDate() const;
+    void whenCompiled(const CompileResult& result);
+    void offerMode(const ServerFolder& folder);
+    void warnDefaultPassword(const ServerFolder& folder);
+    void startServer(const ServerFolder& folder);
+    void showMessageAt(const QString& file, int line);
+    void showStatus(const QString& text);
+    CompileWindow* ensureCompileWindow();
+
+    QMainWindow* m_window;
+    ServerCommandsHost m_host;
+    QString m_folderPath;
+    ChosenCompiler m_compiler;
+    QString m_scriptPath;     // the script last written for this project
+    QByteArray m_writtenHash; // of its bytes as written
+    QString m_writtenText;    // the form's script when it was written
+    QString m_amxPath;        // where its compiler writes
+    QString m_compiledText;   // the form's script at the last successful compile
+    QSet<QString> m_modeAsked;
+    QSet<QString> m_passwordWarned;
+    bool m_runAfterCompile = false;
+    CompileWindow* m_compileWindow = nullptr;
+    ServerWindow* m_serverWindow = nullptr;
+};
