@@ -4,14 +4,15 @@
 #include "ui_Preview.h"
 #include "Version.h"
 
+#include <QEvent>
+
 using namespace Qt::StringLiterals;
 
 TPreview_Box::TPreview_Box(const QString& script, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPreview_Box>())
 {
     ui->setupUi(this);
-    // The layout's title is only the designer's placeholder; the version comes from the build.
-    setWindowTitle(appTitle() + u" — предпросмотр"_s);
+    showTitle();
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     new PawnHighlighter(ui->Script_Memo->document());
     ui->Script_Memo->setPlainText(script);
@@ -22,3 +23,18 @@ TPreview_Box::TPreview_Box(const QString& script, QWidget* parent)
 }
 
 TPreview_Box::~TPreview_Box() = default;
+
+void TPreview_Box::showTitle()
+{
+    // The layout's title is only the designer's placeholder; the version comes from the build.
+    setWindowTitle(appTitle() + u" \u2014 "_s + tr("предпросмотр"));
+}
+
+void TPreview_Box::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showTitle();
+    }
+    QDialog::changeEvent(event);
+}

@@ -19,6 +19,12 @@ public:
     TPreview_Box(const QString& script, QWidget* parent = nullptr);
     ~TPreview_Box() override;
 
+protected:
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTitle();
+
     std::unique_ptr<Ui::TPreview_Box> ui;
 };
