@@ -271,6 +271,9 @@ void TestTranslations::textsFitTheirControls_data()
 void TestTranslations::textsFitTheirControls()
 {
     QFETCH(Language, language);
+    if (isOffscreenOnWindows())
+        QSKIP("Measured with the fonts the README installs: on Windows the offscreen platform "
+              "has neither the system's faces nor its font substitution");
 
     applyLanguage(language);
     const OpenWindows open;
