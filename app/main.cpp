@@ -1,7 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "GenerateCommand.h"
-#include "QtTranslations.h"
+#include "Language.h"
 #include "SDIMAIN.h"
 #include "Version.h"
 
@@ -23,9 +23,9 @@ void nameApplication()
     QCoreApplication::setOrganizationName(u"Vantrelo"_s);
 }
 
-int runWindow(QApplication& app, const CommandLine& request)
+int runWindow(const CommandLine& request)
 {
-    installQtTranslation(app);
+    applyLanguage(rememberedLanguage());
     // Lets Wayland compositors match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(u"example.vantrelo.vantrelo"_s);
     QApplication::setWindowIcon(appIcon());
@@ -67,5 +67,5 @@ int main(int argc, char* argv[])
     }
     if (windowless) // not reached: those options end in the parser or generate
         return ExitUsageError;
-    return runWindow(static_cast<QApplication&>(*app), request);
+    return runWindow(request);
 }

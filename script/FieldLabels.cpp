@@ -2,21 +2,28 @@
 
 #include "TypedFields.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
+QString typedFieldLabel(const TypedField& field)
+{
+    return QCoreApplication::translate("TypedFields", field.label);
+}
+
 QString fieldLabel(const QString& field)
 {
     if (const TypedField* typed = typedField(field))
-        return typed->label.toString();
+        return typedFieldLabel(*typed);
     // The list buttons go by the labels of their counts.
-    static const QHash<QString, QString> lists = {
-        {u"Classi_Button"_s, u"Игроки"_s},
-        {u"Veicoli_Button"_s, u"Тачки"_s},
-        {u"Armi_Button"_s, u"Предметы"_s},
+    static const QHash<QString, const char*> lists = {
+        {u"Classi_Button"_s, QT_TRANSLATE_NOOP("TypedFields", "Игроки")},
+        {u"Veicoli_Button"_s, QT_TRANSLATE_NOOP("TypedFields", "Тачки")},
+        {u"Armi_Button"_s, QT_TRANSLATE_NOOP("TypedFields", "Предметы")},
     };
-    return lists.value(field, field);
+    const char* list = lists.value(field);
+    return list ? QCoreApplication::translate("TypedFields", list) : field;
 }
 
 QString quoted(const QString& text)

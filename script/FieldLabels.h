@@ -4,8 +4,12 @@
 
 // How the main window labels the control named `field` (its object name), for warnings that
 // tell the user where to look: "Camera_X" is "Камера X", "FC_Money" is "Дать денег игроку".
-// An unknown name comes back as it is.
+// In the language of the translation installed, if any. An unknown name comes back as it is.
 QString fieldLabel(const QString& field);
+
+struct TypedField;
+// The caption of a typed field, in the language of the translation installed, if any.
+QString typedFieldLabel(const TypedField& field);
 
 // `text` in double quotes, as the warnings cite labels and what a field holds.
 QString quoted(const QString& text);

@@ -99,7 +99,7 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
     for (const TypedField& field : typedFields()) {
         const QString& typed = in.*(field.text);
         consider(field.kind == FieldKind::TextLiteral ? pawnStringLiteralBody(typed) : typed,
-                 Blame{quoted(field.label.toString()), field.name}, [&] {
+                 Blame{quoted(typedFieldLabel(field)), field.name}, [&] {
                      ScriptInput without = in;
                      (without.*(field.text)).clear();
                      return lengthOfLine(without, spawn, lineNumber);

@@ -29,7 +29,7 @@ qsizetype leadingDigits(QStringView text)
 // The field named in a warning: its caption, quoted, as the window shows it.
 QString cited(const TypedField& field)
 {
-    return quoted(field.label.toString());
+    return quoted(typedFieldLabel(field));
 }
 
 FailedCheck badCoordinate(const TypedField& field, const QString& text)

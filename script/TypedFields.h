@@ -4,6 +4,7 @@
 
 #include <QLatin1StringView>
 #include <QStringView>
+#include <QtGlobal>
 #include <span>
 
 // How the script holds what a field holds, and so which check reads it.
@@ -19,7 +20,9 @@ enum class FieldKind
 struct TypedField
 {
     QLatin1StringView name; // the control's object name, also the project file's key
-    QStringView label;      // the caption the window shows for it, as warnings cite it
+    // The caption the window shows for it, as warnings cite it: a source text in the context
+    // "TypedFields", translated through fieldLabel().
+    const char* label;
     FieldKind kind;
     QString ScriptInput::*text;
     bool ScriptInput::*box; // the check box that has it written; null: always written

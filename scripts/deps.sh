@@ -4,9 +4,11 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-build=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
+# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease, which build the window's translations.
+build=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-dejavu-core fonts-liberation)
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev
-    qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl zip unzip)
+    qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev perl zip unzip)
 case "${1:-test}" in
 run) wanted=("${build[@]}") ;;
 test)
@@ -17,8 +19,9 @@ test)
         shared-mime-info fonts-noto-mono)
     ;;
 windows)
-    # The cross compiler, the host's Qt tools (moc, rcc, uic of this same Qt) and Qt's
-    # translations, and what unpacks and builds Debian's Qt source.
+    # The cross compiler, the host's Qt tools (moc, rcc, uic and lrelease of this same Qt;
+    # the cross build finds LinguistTools through QT_HOST_PATH) and Qt's translations, and
+    # what unpacks and builds Debian's Qt source.
     wanted=("${windows[@]}")
     ;;
 windows-test)

@@ -5,6 +5,7 @@
 #include "ColorPanel.h"
 #include "Fixtures.h"
 #include "Golden.h"
+#include "Language.h"
 #include "MainWindowTesting.h"
 #include "TestFiles.h"
 
@@ -37,6 +38,15 @@ void closeByBox(QDialog* window)
     window->close();
 }
 
+// The script is the same whatever the window's language.
+void addLanguageRows()
+{
+    QTest::addColumn<Language>("language");
+
+    QTest::newRow("Russian window") << Language::Russian;
+    QTest::newRow("English window") << Language::English;
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -44,14 +54,29 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+    void deathmatchScript_data();
     void deathmatchScript();
+    void teamMatchScript_data();
     void teamMatchScript();
     void classButtonInTeamMatchLeavesClassesAlone();
     void emptyTeamCountShowsErrorBox();
 };
 
+void TestEndToEnd::cleanup()
+{
+    applyLanguage(Language::Russian);
+}
+
+void TestEndToEnd::deathmatchScript_data()
+{
+    addLanguageRows();
+}
+
 void TestEndToEnd::deathmatchScript()
 {
+    QFETCH(Language, language);
+    applyLanguage(language);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const MainWindowDriver main;
@@ -127,8 +152,15 @@ void TestEndToEnd::deathmatchScript()
     COMPARE_GOLDEN(readAll(name + u".pwn"_s), fixture(u"deathmatch.pwn"_s));
 }
 
+void TestEndToEnd::teamMatchScript_data()
+{
+    addLanguageRows();
+}
+
 void TestEndToEnd::teamMatchScript()
 {
+    QFETCH(Language, language);
+    applyLanguage(language);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const MainWindowDriver main;

@@ -437,7 +437,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("label");
         for (const TypedField& field : typedFields())
-            QTest::addRow("%s", field.name.data()) << QString(field.name) << field.label.toString();
+            QTest::addRow("%s", field.name.data())
+                << QString(field.name) << QString::fromUtf8(field.label);
     }
 
     void typedFieldLabelsAreTheWindowsCaptions()
@@ -674,20 +675,23 @@ private Q_SLOTS:
         QVERIFY(bar);
         QCOMPARE(form->menuBar(), bar);
         const auto entries = bar->actions();
-        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.size(), 4);
         QCOMPARE(entries.at(0)->menu(), control<QMenu>(bar, u"File1"_s));
         QCOMPARE(entries.at(0)->text(), u"&Файл"_s);
         QCOMPARE(entries.at(0)->statusTip(), u"File related commands"_s);
         QCOMPARE(entries.at(1)->menu(), control<QMenu>(bar, u"Server1"_s));
         QCOMPARE(entries.at(1)->text(), u"&Сервер"_s);
-        QCOMPARE(entries.at(2)->menu(), control<QMenu>(bar, u"Help1"_s));
-        QCOMPARE(entries.at(2)->text(), u"&Помощь"_s);
-        QCOMPARE(entries.at(2)->statusTip(), u"Топик помощи"_s);
+        QCOMPARE(entries.at(2)->menu(), control<QMenu>(bar, u"Language1"_s));
+        QCOMPARE(entries.at(2)->text(), u"Язык / Language"_s);
+        QCOMPARE(entries.at(3)->menu(), control<QMenu>(bar, u"Help1"_s));
+        QCOMPARE(entries.at(3)->text(), u"&Помощь"_s);
+        QCOMPARE(entries.at(3)->statusTip(), u"Топик помощи"_s);
         QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().size(), 10);
         auto* recent = control<QMenu>(bar, u"RecentProjects1"_s);
         QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().at(4), recent->menuAction());
         QCOMPARE(recent->title(), u"Недавние проекты"_s);
         QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 8);
+        QCOMPARE(control<QMenu>(bar, u"Language1"_s)->actions().size(), 2);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());
     }

@@ -1,13 +1,12 @@
-// Qt's own texts in the system's language: the save dialog's buttons, a message box's and the
+// Qt's own texts in the window's language: the save dialog's buttons, a message box's and the
 // question's before a changed form is put aside.
-// CTest runs this program under a Russian locale and under LANG=C; the expected language
-// follows from the locale the program sees.
+// CTest runs this program under a Russian locale and under LANG=C; both start the window in
+// Russian, as a first start does, so Qt's own texts are Russian too.
 
+#include "Language.h"
 #include "MainWindowTesting.h"
-#include "QtTranslations.h"
 
 #include <QDialogButtonBox>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QtTest>
@@ -23,7 +22,7 @@ QString plain(QString text)
 
 bool russian()
 {
-    return QLocale::system().language() == QLocale::Russian;
+    return appliedLanguage() == Language::Russian;
 }
 
 } // namespace
@@ -37,10 +36,10 @@ private Q_SLOTS:
     {
         // The locale is read from the environment; it need not be generated on the system.
         const QByteArray lang = qgetenv("LANG");
-        QCOMPARE(russian(), lang.startsWith("ru"));
-        const bool installed = installQtTranslation(*qApp);
-        if (russian())
-            QVERIFY(installed);
+        QVERIFY(lang.startsWith("ru") || lang == "C");
+        QCOMPARE(rememberedLanguage(), Language::Russian);
+        applyLanguage(rememberedLanguage());
+        QVERIFY(russian());
     }
 
     void saveDialogButtons()

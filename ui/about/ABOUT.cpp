@@ -6,6 +6,7 @@
 #include "ui_ABOUT.h"
 #include "Version.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -23,14 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     black.setColor(QPalette::ButtonText, Qt::black);
     setPalette(black);
 
-    // The version and the site are build settings, so their labels are completed here rather
-    // than in the layout.
-    ui->Label2->setText(ui->Label2->text() + appVersion());
-    ui->Label1->setText(ui->Label1->text() + siteRoot());
-    // The labels fit their text in whatever face stands in for the designed one.
-    for (QLabel* label : {ui->Label2, ui->ProductName, ui->Label1})
-        label->adjustSize();
-
+    completeLabels();
     setFixedSize(size());
 
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -38,6 +32,26 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::completeLabels()
+{
+    // The version and the site are build settings, so their labels are completed here rather
+    // than in the layout.
+    ui->Label2->setText(ui->Label2->text() + appVersion());
+    ui->Label1->setText(ui->Label1->text() + siteRoot());
+    // The labels fit their text in whatever face stands in for the designed one.
+    for (QLabel* label : {ui->Label2, ui->ProductName, ui->Label1})
+        label->adjustSize();
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        completeLabels();
+    }
+    QDialog::changeEvent(event);
+}
 
 void TAboutBox::showEvent(QShowEvent* event)
 {

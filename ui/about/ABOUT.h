@@ -18,7 +18,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void completeLabels();
+
     std::unique_ptr<Ui::TAboutBox> ui;
 };

@@ -3,6 +3,7 @@
 #include "ScreenCentre.h"
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -33,8 +34,9 @@ QString errorBoxText(const QString& message)
 
 void showWarningBox(QWidget* parent, const QString& message)
 {
-    ScreenCentredMessageBox box(QMessageBox::Warning, u"Warning"_s, message, QMessageBox::Ok,
-                                parent);
+    ScreenCentredMessageBox box(QMessageBox::Warning,
+                                QCoreApplication::translate("MessageBoxes", "Warning"), message,
+                                QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // a message may quote what the user typed
     box.exec();
 }
@@ -67,10 +69,15 @@ SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& projectName)
 {
     const QString question =
         projectName.isEmpty()
-            ? u"The form has changed and is not saved as a project."_s
-            : u"The form has changed since the project \"%1\" was saved."_s.arg(projectName);
+            ? QCoreApplication::translate("MessageBoxes",
+                                          "The form has changed and is not saved as a project.")
+            : QCoreApplication::translate(
+                  "MessageBoxes", "The form has changed since the project \"%1\" was saved.")
+                  .arg(projectName);
     ScreenCentredMessageBox box(
-        QMessageBox::Warning, appTitle(), question + u"\nDo you want to save your changes?"_s,
+        QMessageBox::Warning, appTitle(),
+        question + u'\n' +
+            QCoreApplication::translate("MessageBoxes", "Do you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);

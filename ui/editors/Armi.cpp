@@ -5,12 +5,13 @@
 using namespace Qt::StringLiterals;
 
 TWeapons_Box::TWeapons_Box(QWidget* parent)
-    : LineListEditor({.objectName = u"Weapons_Box"_s,
-                      .caption = u"Change Weapons Spawnpoint"_s,
-                      .statement = SpawnStatement::Pickup,
-                      .buttonPos = QPoint(177, 272),
-                      .memoSize = QSize(433, 265),
-                      .buttonFirstInTabOrder = false,
-                      .placeholder = u"Вставьте строки AddStaticPickup"_s},
-                     parent)
+    : LineListEditor(
+          {.objectName = u"Weapons_Box"_s,
+           .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change Weapons Spawnpoint"),
+           .statement = SpawnStatement::Pickup,
+           .buttonPos = QPoint(177, 272),
+           .memoSize = QSize(433, 265),
+           .buttonFirstInTabOrder = false,
+           .placeholder = QT_TRANSLATE_NOOP("LineListEditor", "Вставьте строки AddStaticPickup")},
+          parent)
 {}

@@ -5,12 +5,13 @@
 using namespace Qt::StringLiterals;
 
 TDM_Box::TDM_Box(QWidget* parent)
-    : LineListEditor({.objectName = u"DM_Box"_s,
-                      .caption = u"Change DeathMatch Spawnpoint"_s,
-                      .statement = SpawnStatement::Class,
-                      .buttonPos = QPoint(175, 272),
-                      .memoSize = QSize(433, 266),
-                      .buttonFirstInTabOrder = true,
-                      .placeholder = u"Вставьте строки AddPlayerClass"_s},
-                     parent)
+    : LineListEditor(
+          {.objectName = u"DM_Box"_s,
+           .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change DeathMatch Spawnpoint"),
+           .statement = SpawnStatement::Class,
+           .buttonPos = QPoint(175, 272),
+           .memoSize = QSize(433, 266),
+           .buttonFirstInTabOrder = true,
+           .placeholder = QT_TRANSLATE_NOOP("LineListEditor", "Вставьте строки AddPlayerClass")},
+          parent)
 {}

@@ -3,16 +3,17 @@
 #include "SpawnLines.h"
 #include "ui_LineListEditor.h"
 
+#include <QEvent>
+
 LineListEditor::LineListEditor(const LineListEditorLayout& layout, QWidget* parent)
     : EditorWindow(QSize(430, 300), parent), ui(std::make_unique<Ui::LineListEditor>()),
-      m_statement(layout.statement)
+      m_statement(layout.statement), m_caption(layout.caption), m_placeholder(layout.placeholder)
 {
     ui->setupUi(this);
     setObjectName(layout.objectName);
-    setWindowTitle(layout.caption);
+    retranslate();
 
     ui->Spawn->resize(layout.memoSize);
-    ui->Spawn->setPlaceholderText(layout.placeholder);
     ui->Button1->move(layout.buttonPos);
     if (layout.buttonFirstInTabOrder)
         setTabOrder(ui->Button1, ui->Spawn);
@@ -24,6 +25,21 @@ LineListEditor::LineListEditor(const LineListEditorLayout& layout, QWidget* pare
 }
 
 LineListEditor::~LineListEditor() = default;
+
+void LineListEditor::retranslate()
+{
+    setWindowTitle(tr(m_caption));
+    ui->Spawn->setPlaceholderText(tr(m_placeholder));
+}
+
+void LineListEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    EditorWindow::changeEvent(event);
+}
 
 qint32 LineListEditor::edit(QStringList& list)
 {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+class QEvent;
 class QKeyEvent;
 
 namespace Ui {
@@ -19,12 +20,14 @@ class LineListEditor;
 struct LineListEditorLayout
 {
     QString objectName; // "DM_Box", "Vehicles_Box", "Weapons_Box"
-    QString caption;
+    // The caption and the placeholder are source texts, marked with QT_TRANSLATE_NOOP in the
+    // context "LineListEditor" and translated whenever the language changes.
+    const char* caption;
     QStringView statement; // the spawn line filter's prefix
     QPoint buttonPos;
     QSize memoSize;
     bool buttonFirstInTabOrder;
-    QString placeholder; // shown greyed in the empty memo: what to paste there
+    const char* placeholder; // shown greyed in the empty memo: what to paste there
 };
 
 // A modal window with one memo `Spawn` and the button `Button1` ("OK").
@@ -41,9 +44,17 @@ public:
     // Returns the number of lines now in `list`.
     qint32 edit(QStringList& list);
 
+protected:
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     std::unique_ptr<Ui::LineListEditor> ui;
     QStringView m_statement;
+    const char* m_caption;
+    const char* m_placeholder;
 };
 
 // Runs one editing cycle in a fresh `Editor` window, destroyed before returning (also when

@@ -27,8 +27,8 @@ QString& lastFolder()
 
 QString chooseWithDialog(QWidget* parent, const QString& startFolder)
 {
-    return QFileDialog::getOpenFileName(parent, u"Вставить из файла"_s, startFolder,
-                                        u"Текстовые файлы (*.txt);;Все файлы (*)"_s);
+    return QFileDialog::getOpenFileName(parent, SpawnMemo::tr("Вставить из файла"), startFolder,
+                                        SpawnMemo::tr("Текстовые файлы (*.txt);;Все файлы (*)"));
 }
 
 SpawnMemo::FileChooser& fileChooser()
@@ -56,7 +56,7 @@ SpawnMemo::SpawnMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 QMenu* SpawnMemo::createSpawnContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
-    auto* insert = new QAction(u"Вставить из файла..."_s, menu);
+    auto* insert = new QAction(tr("Вставить из файла..."), menu);
     insert->setObjectName(u"InsertFromFile"_s);
     insert->setEnabled(!isReadOnly());
     connect(insert, &QAction::triggered, this,

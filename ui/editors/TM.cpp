@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <QColorDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -62,8 +63,6 @@ void TTM_Box::FormCreate()
             auto* teamEdit = new QLineEdit(rows);
             teamEdit->setObjectName(u"Team_"_s + QString::number(n));
             teamEdit->setGeometry(10, y + 10, 430, teamEdit->sizeHint().height());
-            // The rows carry no captions; the empty fields say what goes in them.
-            teamEdit->setPlaceholderText(u"Название команды %1"_s.arg(n));
             if (prefill)
                 teamEdit->setText(m_spawn.Team_Names.at(i));
             Team_Edits.append(teamEdit);
@@ -83,7 +82,6 @@ void TTM_Box::FormCreate()
             spawnMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             spawnMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             spawnMemo->setTabChangesFocus(true);
-            spawnMemo->setPlaceholderText(u"Строки AddPlayerClass команды %1"_s.arg(n));
             if (prefill)
                 spawnMemo->setPlainText(textForm(m_spawn.Team_Spawns.at(i)));
             Spawn_Memos.append(spawnMemo);
@@ -92,10 +90,30 @@ void TTM_Box::FormCreate()
             setTabOrder(teamEdit, spawnMemo);
             previous = spawnMemo;
         }
+        showPlaceholders();
         // The scrolled area reaches down to the last memo's bottom edge.
         const int height = Team_Edits.isEmpty() ? 0 : kRowPitch * int(Team_Edits.size() - 1) + 115;
         rows->resize(kRowsWidth, height);
     });
+}
+
+void TTM_Box::showPlaceholders()
+{
+    // The rows carry no captions; the empty fields say what goes in them.
+    for (qsizetype i = 0; i < Team_Edits.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        Team_Edits.at(i)->setPlaceholderText(tr("Название команды %1").arg(n));
+        Spawn_Memos.at(i)->setPlaceholderText(tr("Строки AddPlayerClass команды %1").arg(n));
+    }
+}
+
+void TTM_Box::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showPlaceholders();
+    }
+    EditorWindow::changeEvent(event);
 }
 
 void TTM_Box::Button1Click()
@@ -109,13 +127,13 @@ void TTM_Box::Button1Click()
         for (qsizetype i = 0; i < Team_Edits.size(); ++i) {
             const QString name = Team_Edits.at(i)->text();
             if (name.isEmpty()) {
-                showWarningBox(this, u"You must insert a name for each team"_s);
+                showWarningBox(this, tr("You must insert a name for each team"));
                 return;
             }
             QStringList lines =
                 filterSpawnLines(Spawn_Memos.at(i)->toPlainText(), SpawnStatement::Class);
             if (lines.isEmpty()) {
-                showWarningBox(this, u"You must insert at least one spawnpoint for each team"_s);
+                showWarningBox(this, tr("You must insert at least one spawnpoint for each team"));
                 return;
             }
             names.append(name);
@@ -141,7 +159,7 @@ void openTeamEditor(QWidget* parent, const QString& nTeamText, SpawnData& spawn)
     bool ok = false;
     const int count = nTeamText.toInt(&ok, 10);
     if (!ok)
-        throw AppError(u"'%1' is not a valid integer value"_s.arg(nTeamText));
+        throw AppError(TTM_Box::tr("'%1' is not a valid integer value").arg(nTeamText));
     // Stands whatever happens in the window.
     spawn.Team_Count = count;
     auto editor = std::make_unique<TTM_Box>(spawn, parent);

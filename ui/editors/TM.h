@@ -9,6 +9,7 @@
 
 class ColorPanel;
 class QColorDialog;
+class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,8 +31,14 @@ public:
     TTM_Box(SpawnData& spawn, QWidget* parent = nullptr);
     ~TTM_Box() override;
 
+protected:
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+    // The rows' placeholders, in the current language.
+    void showPlaceholders();
     void Button1Click();
     void PanelControlClick(ColorPanel* panel);
 

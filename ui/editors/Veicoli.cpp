@@ -5,12 +5,13 @@
 using namespace Qt::StringLiterals;
 
 TVehicles_Box::TVehicles_Box(QWidget* parent)
-    : LineListEditor({.objectName = u"Vehicles_Box"_s,
-                      .caption = u"Change Vehicles Spawnpoint"_s,
-                      .statement = SpawnStatement::Vehicle,
-                      .buttonPos = QPoint(177, 272),
-                      .memoSize = QSize(433, 266),
-                      .buttonFirstInTabOrder = false,
-                      .placeholder = u"Вставьте строки AddStaticVehicle"_s},
-                     parent)
+    : LineListEditor(
+          {.objectName = u"Vehicles_Box"_s,
+           .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change Vehicles Spawnpoint"),
+           .statement = SpawnStatement::Vehicle,
+           .buttonPos = QPoint(177, 272),
+           .memoSize = QSize(433, 266),
+           .buttonFirstInTabOrder = false,
+           .placeholder = QT_TRANSLATE_NOOP("LineListEditor", "Вставьте строки AddStaticVehicle")},
+          parent)
 {}

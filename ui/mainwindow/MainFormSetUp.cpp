@@ -6,6 +6,7 @@
 #include "FieldStyle.h"
 #include "Fonts.h"
 #include "KeyFilters.h"
+#include "Language.h"
 #include "ProjectForm.h"
 #include "RawPositionPaste.h"
 #include "RecentProjects.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <QActionGroup>
+#include <QEvent>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
@@ -54,20 +56,27 @@ QList<QLineEdit*> typedFieldsOf(const Ui::TMain_Form& ui, std::initializer_list<
 
 // A menu item that shows an action takes whatever it does not set itself from the action
 // and runs it. The item only displays the shortcut: the window's action owns the key, so it
-// is never claimed twice.
+// is never claimed twice. Its texts follow in showActionTexts.
 void showAction(QAction* item, QAction* action)
 {
-    if (item->text().isEmpty())
-        item->setText(action->text());
     if (item->icon().isNull())
         item->setIcon(action->icon());
-    if (item->statusTip().isEmpty() && !action->statusTip().isEmpty()) {
-        item->setToolTip(action->toolTip());
-        item->setStatusTip(action->statusTip());
-    }
     item->setShortcut(action->shortcut());
     item->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+}
+
+// The item's texts, in the current language: its own from the layout, or else the action's.
+// The layout gives an item all of its texts or none.
+void showActionTexts(QAction* item, QAction* action, bool ownTexts)
+{
+    if (ownTexts)
+        return;
+    item->setText(action->text());
+    if (!action->statusTip().isEmpty()) {
+        item->setToolTip(action->toolTip());
+        item->setStatusTip(action->statusTip());
+    }
 }
 
 // The Russian captions are wider than the Latin ones the layout was drawn for; a narrow face
@@ -104,6 +113,7 @@ TMain_Form::TMain_Form(QWidget* parent)
     setUpMenu();
     setUpServerChoice();
     setUpServerCommands();
+    setUpLanguageChoice();
     setUpFields();
     connectHandlers();
     // The start-up form counts as saved: closing it untouched asks nothing.
@@ -118,7 +128,7 @@ void TMain_Form::setUpWindow()
     setWindowTitle(appTitle()); // the layout's title is only the designer's placeholder
     setWindowIcon(appIcon());
     // Drop-down menus are windows of their own and do not inherit the window's font.
-    for (QMenu* menu : {ui->File1, ui->RecentProjects1, ui->Server1, ui->Help1})
+    for (QMenu* menu : {ui->File1, ui->RecentProjects1, ui->Server1, ui->Language1, ui->Help1})
         menu->setFont(font());
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         fitToText(label);
@@ -149,13 +159,11 @@ void TMain_Form::setUpMenu()
         {ui->Checkforupdate1, ui->Update},
         {ui->HelpAboutItem, ui->HelpAbout1},
     };
-    for (const auto& [item, action] : items)
+    for (const auto& [item, action] : items) {
         showAction(item, action);
-    // A menu's hint belongs to its entry in the menu bar.
-    for (QMenu* menu : {ui->File1, ui->Help1}) {
-        menu->menuAction()->setToolTip(menu->toolTip());
-        menu->menuAction()->setStatusTip(menu->statusTip());
+        m_menuItems.append({item, action, !item->text().isEmpty()});
     }
+    showMenuItemTexts();
     m_recentProjects = new RecentProjects(
         ui->RecentProjects1, [this](const QString& path) { openRecentProject(path); }, this);
 }
@@ -196,6 +204,41 @@ void TMain_Form::setUpServerCommands()
     connect(ui->ServerCompiler1, &QAction::triggered, m_server, &ServerCommands::chooseCompiler);
     connect(ui->ServerCompile1, &QAction::triggered, m_server, &ServerCommands::compile);
     connect(ui->ServerRun1, &QAction::triggered, m_server, &ServerCommands::runServer);
+}
+
+void TMain_Form::showMenuItemTexts()
+{
+    for (const MenuItem& shown : std::as_const(m_menuItems))
+        showActionTexts(shown.item, shown.action, shown.ownTexts);
+    // A menu's hint belongs to its entry in the menu bar.
+    for (QMenu* menu : {ui->File1, ui->Help1}) {
+        menu->menuAction()->setToolTip(menu->toolTip());
+        menu->menuAction()->setStatusTip(menu->statusTip());
+    }
+}
+
+void TMain_Form::setUpLanguageChoice()
+{
+    const Language applied = appliedLanguage();
+    ui->LanguageEnglish->setChecked(applied == Language::English);
+    ui->LanguageRussian->setChecked(applied == Language::Russian);
+}
+
+void TMain_Form::retranslate()
+{
+    ui->retranslateUi(this);
+    showMenuItemTexts();
+    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
+        fitToText(label);
+    showProjectState();
+    setUpLanguageChoice();
+}
+
+void TMain_Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void TMain_Form::setUpFields()
@@ -252,6 +295,7 @@ void TMain_Form::connectHandlers()
     connect(ui->Update, &QAction::triggered, this, &TMain_Form::UpdateExecute);
     connect(ui->Help, &QAction::triggered, this, &TMain_Form::HelpExecute);
     connect(ui->ServerGroup, &QActionGroup::triggered, this, &TMain_Form::ServerGroupTriggered);
+    connect(ui->LanguageGroup, &QActionGroup::triggered, this, &TMain_Form::LanguageGroupTriggered);
 
     // A check box's rule runs on every change of its state, also when a command makes it.
     connect(ui->FC_Chat_Check, &QCheckBox::toggled, this, &TMain_Form::FC_Chat_CheckClick);

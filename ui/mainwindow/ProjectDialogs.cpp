@@ -2,6 +2,7 @@
 
 #include "ProjectFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,8 @@ namespace {
 std::optional<QString> askProjectFile(QFileDialog& dialog)
 {
     dialog.setObjectName(u"ProjectDialog"_s);
-    dialog.setNameFilter(u"Vantrelo Projects (*.%1)"_s.arg(QStringView(kProjectSuffix)));
+    dialog.setNameFilter(QCoreApplication::translate("ProjectDialogs", "Vantrelo Projects (*.%1)")
+                             .arg(QStringView(kProjectSuffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

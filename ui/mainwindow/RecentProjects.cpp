@@ -3,6 +3,7 @@
 #include "HandlerGuard.h"
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -56,8 +57,10 @@ void RecentProjects::choose(const QString& path)
             return;
         }
         remove(path);
-        showWarningBox(m_window, u"The project \"%1\" is gone; it has been removed from the "
-                                 u"recent projects."_s.arg(QDir::toNativeSeparators(path)));
+        showWarningBox(m_window, QCoreApplication::translate(
+                                     "RecentProjects", "The project \"%1\" is gone; it has been "
+                                                       "removed from the recent projects.")
+                                     .arg(QDir::toNativeSeparators(path)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "ColorValue.h"
 #include "DM.h"
 #include "HandlerGuard.h"
+#include "Language.h"
 #include "MessageBoxes.h"
 #include "Preview.h"
 #include "ProjectForm.h"
@@ -43,10 +44,10 @@ QString helpPage(const QString& section = QString())
 // The advice question: every point, then whether to save anyway.
 QString adviceQuestion(const QStringList& advice)
 {
-    QString text = u"Please check before saving:"_s;
+    QString text = TMain_Form::tr("Please check before saving:");
     for (const QString& point : advice)
         text += u"\n\n\u2022 "_s + point;
-    return text + u"\n\nSave the script anyway?"_s;
+    return text + u"\n\n"_s + TMain_Form::tr("Save the script anyway?");
 }
 
 } // namespace
@@ -128,7 +129,7 @@ bool TMain_Form::checksPass()
 std::optional<QString> TMain_Form::adviseAndSave(const ScriptNameChoice& chooseName)
 {
     const QStringList advice = scriptAdvice(scriptInput(), m_spawn);
-    if (!advice.isEmpty() && !askQuestionBox(this, u"Advice"_s, adviceQuestion(advice)))
+    if (!advice.isEmpty() && !askQuestionBox(this, tr("Advice"), adviceQuestion(advice)))
         return std::nullopt; // back to the window: nothing is written
     const std::optional<QString> name = chooseName ? chooseName() : askScriptName();
     if (!name)
@@ -265,4 +266,15 @@ void TMain_Form::HelpAbout1Execute()
 void TMain_Form::ServerGroupTriggered()
 {
     guarded(this, [this] { rememberServer(serverTarget()); });
+}
+
+void TMain_Form::LanguageGroupTriggered()
+{
+    guarded(this, [this] {
+        const Language chosen =
+            ui->LanguageEnglish->isChecked() ? Language::English : Language::Russian;
+        rememberLanguage(chosen);
+        if (chosen != appliedLanguage())
+            applyLanguage(chosen);
+    });
 }

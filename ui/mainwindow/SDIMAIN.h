@@ -13,6 +13,7 @@
 class QCloseEvent;
 class QColor;
 class QColorDialog;
+class QEvent;
 class QFileDialog;
 class QLabel;
 class RecentProjects;
@@ -57,6 +58,8 @@ public:
 protected:
     // Closing the window in any way asks before a changed form is thrown away.
     void closeEvent(QCloseEvent* event) override;
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Commands. The handlers are tied to their controls in connectHandlers.
@@ -83,6 +86,8 @@ private:
 
     // The server menu: the choice is remembered at once.
     void ServerGroupTriggered();
+    // The language menu: the choice applies to every window and is remembered at once.
+    void LanguageGroupTriggered();
 
     // Field rules.
     void FC_Chat_CheckClick();
@@ -103,6 +108,11 @@ private:
     void setUpMenu();
     void setUpServerChoice();
     void setUpServerCommands();
+    void setUpLanguageChoice();
+    // Puts the texts of the current language into the window: the layout's and those set here.
+    void retranslate();
+    // Gives each menu item the texts of the action it shows, unless it has its own.
+    void showMenuItemTexts();
     void setUpFields();
     void connectHandlers();
 
@@ -156,4 +166,12 @@ private:
     Project m_savedProject; // as last saved, opened or generated
     RecentProjects* m_recentProjects = nullptr;
     ServerCommands* m_server = nullptr;
+    // A menu item, the action it shows, and whether the layout gives it texts of its own.
+    struct MenuItem
+    {
+        QAction* item;
+        QAction* action;
+        bool ownTexts;
+    };
+    QList<MenuItem> m_menuItems;
 };

@@ -28,12 +28,24 @@ enum Column
 
 } // namespace
 
+void ScriptSaveDialog::showNameFilter()
+{
+    setNameFilter(tr("PAWN Scripts (*.pwn)"));
+}
+
+void ScriptSaveDialog::changeEvent(QEvent* event)
+{
+    QFileDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        showNameFilter();
+}
+
 ScriptSaveDialog::ScriptSaveDialog(QWidget* parent) : QFileDialog(parent)
 {
     setObjectName(u"SaveDialog"_s);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(u"PAWN Scripts (*.pwn)"_s);
+    showNameFilter();
     // Qt's own check would look at the name as typed, not at the file the script goes to;
     // accept() asks about that one instead.
     setOption(QFileDialog::DontConfirmOverwrite);

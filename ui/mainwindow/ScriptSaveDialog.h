@@ -15,7 +15,9 @@ public:
 
 protected:
     void accept() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showNameFilter();
     void fitColumns();
 };

@@ -4,6 +4,7 @@
 #include "ui_Preview.h"
 #include "Version.h"
 
+#include <QEvent>
 #include <QTextBlock>
 
 using namespace Qt::StringLiterals;
@@ -12,8 +13,7 @@ TPreview_Box::TPreview_Box(const QString& script, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPreview_Box>())
 {
     ui->setupUi(this);
-    // The layout's title is only the designer's placeholder; the version comes from the build.
-    setWindowTitle(appTitle() + u" — предпросмотр"_s);
+    showTitle();
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     new PawnHighlighter(ui->Script_Memo->document());
     ui->Script_Memo->setPlainText(script);
@@ -43,4 +43,19 @@ void TPreview_Box::markLine(int line)
 void TPreview_Box::offerNoSave()
 {
     ui->Save_Button->hide();
+}
+
+void TPreview_Box::showTitle()
+{
+    // The layout's title is only the designer's placeholder; the version comes from the build.
+    setWindowTitle(appTitle() + u" \u2014 "_s + tr("предпросмотр"));
+}
+
+void TPreview_Box::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showTitle();
+    }
+    QDialog::changeEvent(event);
 }

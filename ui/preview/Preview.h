@@ -25,6 +25,12 @@ public:
     // Without "Сохранить...": for showing a file that is already written.
     void offerNoSave();
 
+protected:
+    // A change of language retranslates the window at once.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTitle();
+
     std::unique_ptr<Ui::TPreview_Box> ui;
 };
