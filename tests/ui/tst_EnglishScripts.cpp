@@ -61,7 +61,7 @@ void TestEnglishScripts::goldenScripts()
     QVERIFY(dir.isValid());
     const QString projectPath = dir.filePath(u"golden.vantrelo"_s);
     // A deathmatch's team count stays at the window's least.
-    saveProject(projectPath, {input, spawn, std::max(spawn.Team_Count, 1)});
+    saveProject(projectPath, {input, spawn, std::max(spawn.Team_Count, 1), {}});
 
     const MainWindowDriver form;
     QCOMPARE(form.text(u"Crea"_s), u"Generate"_s);
