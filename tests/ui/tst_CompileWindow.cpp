@@ -2,6 +2,7 @@
 // .amx and the counts or the failure's explanation, the raw output, cancelling, and a
 // double-clicked message telling where it points.
 #include "CompileWindow.h"
+#include "Language.h"
 #include "ModalTesting.h"
 #include "server/CompilerCommand.h"
 #include "TestFiles.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void init();
     void countsInRussian_data();
     void countsInRussian();
+    void countsInEnglish_data();
+    void countsInEnglish();
     void showsHowTheRunEnded_data();
     void showsHowTheRunEnded();
     void rawOutputIsOneClickAway();
@@ -101,6 +104,31 @@ void TestCompileWindow::countsInRussian()
     QFETCH(QString, text);
 
     QCOMPARE(compileCounts(errors, warnings), text);
+}
+
+void TestCompileWindow::countsInEnglish_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << 0 << 0 << u"0 errors, 0 warnings"_s;
+    QTest::newRow("one") << 1 << 1 << u"1 error, 1 warning"_s;
+    QTest::newRow("few") << 3 << 22 << u"3 errors, 22 warnings"_s;
+    // Russian's "one" form is not English's.
+    QTest::newRow("twenty-one") << 21 << 101 << u"21 errors, 101 warnings"_s;
+}
+
+void TestCompileWindow::countsInEnglish()
+{
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    QFETCH(QString, text);
+
+    applyLanguage(Language::English);
+    const QString counts = compileCounts(errors, warnings);
+    applyLanguage(Language::Russian);
+    QCOMPARE(counts, text);
 }
 
 void TestCompileWindow::showsHowTheRunEnded_data()

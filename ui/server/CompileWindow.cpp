@@ -1,5 +1,6 @@
 #include "CompileWindow.h"
 
+#include "Language.h"
 #include "ui_CompileWindow.h"
 
 #include <QClipboard>
@@ -23,9 +24,12 @@ enum Column
     TextColumn
 };
 
-// The Russian form for `n`: one (1, 21, ...), few (2-4, 22-24, ...) or many.
-QString russianForm(int n, const QString& one, const QString& few, const QString& many)
+// The form of a counted word for `n`. Russian has three: one (1, 21, ...), few (2-4, 22-24,
+// ...) and many; English two, whose translations the first and the last carry.
+QString countedForm(int n, const QString& one, const QString& few, const QString& many)
 {
+    if (appliedLanguage() == Language::English)
+        return n == 1 ? one : many;
     const int lastTwo = n % 100;
     const int last = n % 10;
     if (lastTwo >= 11 && lastTwo <= 14)
@@ -49,10 +53,10 @@ QString lineText(const CompilerMessage& message)
 QString compileCounts(int errors, int warnings)
 {
     return u"%1 %2, %3 %4"_s.arg(errors)
-        .arg(russianForm(errors, CompileWindow::tr("ошибка"), CompileWindow::tr("ошибки"),
+        .arg(countedForm(errors, CompileWindow::tr("ошибка"), CompileWindow::tr("ошибки"),
                          CompileWindow::tr("ошибок")))
         .arg(warnings)
-        .arg(russianForm(warnings, CompileWindow::tr("предупреждение"),
+        .arg(countedForm(warnings, CompileWindow::tr("предупреждение"),
                          CompileWindow::tr("предупреждения"), CompileWindow::tr("предупреждений")));
 }
 
