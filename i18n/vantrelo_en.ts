@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CompileWindow</name>
+    <message>
+        <source>Компиляция</source>
+        <translation>Compiling</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Вывод компилятора</source>
+        <translation>Compiler output</translation>
+    </message>
+    <message>
+        <source>Копировать вывод</source>
+        <translation>Copy output</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>ошибок</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>предупреждения</source>
+        <translation>warnings</translation>
+    </message>
+    <message>
+        <source>предупреждений</source>
+        <translation>warnings</translation>
+    </message>
+    <message>
+        <source>Компиляция...</source>
+        <translation>Compiling...</translation>
+    </message>
+    <message>
+        <source>Готово: %1 (%2)</source>
+        <translation>Done: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Другой компилятор: Сервер → Компилятор...</source>
+        <translation>Another compiler: Server → Compiler...</translation>
+    </message>
+</context>
+<context>
     <name>LineListEditor</name>
     <message>
         <source>OK</source>
@@ -86,6 +165,139 @@ Do you want to replace it?</translation>
     <message>
         <source>PAWN Scripts (*.pwn)</source>
         <translation>PAWN Scripts (*.pwn)</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCommands</name>
+    <message>
+        <source>Папка сервера</source>
+        <translation>Server folder</translation>
+    </message>
+    <message>
+        <source>Папка сервера: %1</source>
+        <translation>Server folder: %1</translation>
+    </message>
+    <message>
+        <source>Папка сервера %1: скрипт теперь пишется для %2</source>
+        <translation>Server folder %1: the script is now written for %2</translation>
+    </message>
+    <message>
+        <source>Компилятор</source>
+        <translation>Compiler</translation>
+    </message>
+    <message>
+        <source>Компилятор PAWN (pawncc pawncc.exe)</source>
+        <translation>PAWN compiler (pawncc pawncc.exe)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Папка include</source>
+        <translation>Include folder</translation>
+    </message>
+    <message>
+        <source>Компилятор: %1</source>
+        <translation>Compiler: %1</translation>
+    </message>
+    <message>
+        <source>Choose a compiler now?</source>
+        <translation>Choose a compiler now?</translation>
+    </message>
+    <message>
+        <source>Компиляция</source>
+        <translation>Compiling</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed since Vantrelo wrote it. Replace it with the script of the form? The changes made in it will be lost.</source>
+        <translation>&quot;%1&quot; was changed since Vantrelo wrote it. Replace it with the script of the form? The changes made in it will be lost.</translation>
+    </message>
+    <message>
+        <source>Make &quot;%1&quot; the mode the server loads? This line is added to %2:
+
+%3</source>
+        <translation>Make &quot;%1&quot; the mode the server loads? This line is added to %2:
+
+%3</translation>
+    </message>
+    <message>
+        <source>Make &quot;%1&quot; the mode the server loads? In %2 the line
+
+%3
+
+becomes
+
+%4</source>
+        <translation>Make &quot;%1&quot; the mode the server loads? In %2 the line
+
+%3
+
+becomes
+
+%4</translation>
+    </message>
+    <message>
+        <source>Режим сервера</source>
+        <translation>Server&apos;s mode</translation>
+    </message>
+    <message>
+        <source>%1: режим сервера — %2 (копия: %3.bak)</source>
+        <translation>%1: the server&apos;s mode is now %2 (copy: %3.bak)</translation>
+    </message>
+    <message>
+        <source>The server will not start while its rcon_password is &quot;changeme&quot;: in &quot;%1&quot;, change the line &quot;rcon_password changeme&quot; to a password of your own.</source>
+        <translation>The server will not start while its rcon_password is &quot;changeme&quot;: in &quot;%1&quot;, change the line &quot;rcon_password changeme&quot; to a password of your own.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerHints</name>
+    <message>
+        <source>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Сервер → Компилировать).</source>
+        <translation>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Server → Compile).</translation>
+    </message>
+    <message>
+        <source>The mode&apos;s .amx is not in gamemodes/: compile the script there (Сервер → Компилировать), or correct the mode&apos;s name in the configuration.</source>
+        <translation>The mode&apos;s .amx is not in gamemodes/: compile the script there (Server → Compile), or correct the mode&apos;s name in the configuration.</translation>
+    </message>
+    <message>
+        <source>Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</source>
+        <translation>Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerWindow</name>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Перезапустить</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Сервер работает</source>
+        <translation>Server running</translation>
+    </message>
+    <message>
+        <source>The server is still running. Stop it?</source>
+        <translation>The server is still running. Stop it?</translation>
+    </message>
+    <message>
+        <source>Сервер остановлен</source>
+        <translation>Server stopped</translation>
+    </message>
+    <message>
+        <source>The server crashed.</source>
+        <translation>The server crashed.</translation>
+    </message>
+    <message>
+        <source>The server ended with exit status %1.</source>
+        <translation>The server ended with exit status %1.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +603,38 @@ Do you want to replace it?</translation>
     <message>
         <source>Advice</source>
         <translation>Advice</translation>
+    </message>
+    <message>
+        <source>Папка сервера...</source>
+        <translation>Server folder...</translation>
+    </message>
+    <message>
+        <source>Папка сервера SA-MP или open.mp, в которой компилировать и запускать</source>
+        <translation>The SA-MP or open.mp server folder to compile and run in</translation>
+    </message>
+    <message>
+        <source>Компилятор...</source>
+        <translation>Compiler...</translation>
+    </message>
+    <message>
+        <source>Компилятор pawncc и папка include вместо тех, что в папке сервера</source>
+        <translation>A pawncc compiler and include folder instead of the server folder&apos;s</translation>
+    </message>
+    <message>
+        <source>Компилировать</source>
+        <translation>Compile</translation>
+    </message>
+    <message>
+        <source>Записать скрипт в gamemodes/ сервера и скомпилировать его</source>
+        <translation>Write the script into the server&apos;s gamemodes/ and compile it</translation>
+    </message>
+    <message>
+        <source>Запустить сервер</source>
+        <translation>Run server</translation>
+    </message>
+    <message>
+        <source>Запустить сервер с этим скриптом</source>
+        <translation>Run the server with this script</translation>
     </message>
 </context>
 <context>
