@@ -3,11 +3,13 @@
 
 #include "ABOUT.h"
 #include "Armi.h"
+#include "CompileWindow.h"
 #include "DM.h"
 #include "Language.h"
 #include "MainWindowTesting.h"
 #include "Preview.h"
 #include "ScriptSaveDialog.h"
+#include "ServerWindow.h"
 #include "TM.h"
 #include "Veicoli.h"
 
@@ -41,7 +43,8 @@ bool bilingualOnPurpose(const QObject* owner)
 }
 
 // Every window a user meets, open at once: the main window, the three line-list editors, the
-// team editor with two teams, the preview, the About box and the save dialog.
+// team editor with two teams, the preview, the About box, the save dialog, and the compile and
+// server windows.
 class OpenWindows
 {
 public:
@@ -56,6 +59,8 @@ public:
         add(std::make_unique<TPreview_Box>(u"main()\n{\n}"_s, main));
         add(std::make_unique<TAboutBox>(main));
         add(std::make_unique<ScriptSaveDialog>(main));
+        add(std::make_unique<CompileWindow>(main));
+        add(std::make_unique<ServerWindow>(main));
     }
 
     QList<QWidget*> windows() const
