@@ -2,32 +2,16 @@
 
 #include "CharacterNames.h"
 #include "FieldLabels.h"
+#include "PawnLexicon.h"
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
+using namespace PawnLexicon;
 
 namespace PawnTokens {
 
 namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// Letters beyond ASCII are left to the compiler: this check does not judge them.
-bool isIdentifierChar(QChar c)
-{
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'@' ||
-           (c.unicode() >= 0x80 && !isUnicodeBlank(c.unicode()));
-}
 
 // The compiler's scanner takes every control character for a blank, except those that end a
 // line or the text it reads.
@@ -68,43 +52,6 @@ const QList<QStringView>& punctsStartingWith(QChar c)
     return table[c.unicode()];
 }
 
-// A number token as the compiler reads it: decimal (digits, "_" between them allowed), 0x hex,
-// 0b binary, or digits, a point, digits and an optional exponent "e" or "e-" with digits.
-// Written out by hand: it runs for every number of every stored line.
-bool isValidNumber(QStringView text)
-{
-    const auto all = [](QStringView part, auto allowed) {
-        return !part.isEmpty() && std::all_of(part.begin(), part.end(), allowed);
-    };
-    const auto isDigitOrSeparator = [](QChar c) {
-        return isAsciiDigit(c) || c == u'_';
-    };
-    if (text.startsWith(u"0x"))
-        return all(text.sliced(2), [](QChar c) {
-            return isAsciiDigit(c) || c == u'_' || (c >= u'a' && c <= u'f') ||
-                   (c >= u'A' && c <= u'F');
-        });
-    if (text.startsWith(u"0b"))
-        return all(text.sliced(2), [](QChar c) { return c == u'0' || c == u'1' || c == u'_'; });
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return all(text, isDigitOrSeparator);
-    if (!all(text.first(point), isDigitOrSeparator))
-        return false;
-    QStringView fraction = text.sliced(point + 1);
-    QStringView exponent;
-    if (const qsizetype e = fraction.indexOf(u'e'); e >= 0) {
-        exponent = fraction.sliced(e + 1);
-        fraction = fraction.first(e);
-        if (exponent.startsWith(u'-'))
-            exponent = exponent.sliced(1);
-        if (!all(exponent, isAsciiDigit))
-            return false;
-    }
-    return !fraction.isEmpty() && isAsciiDigit(fraction.front()) &&
-           all(fraction, isDigitOrSeparator);
-}
-
 // `text` stands in `line` at `i`. Compared here, character by character: it runs for every
 // operator of every stored line.
 bool standsAt(QStringView line, qsizetype i, QStringView text)
@@ -116,20 +63,6 @@ bool standsAt(QStringView line, qsizetype i, QStringView text)
             return false;
     }
     return true;
-}
-
-// The end of the quoted literal that starts at `begin`, after its closing quote; -1 when the
-// line ends first. A backslash escapes the character after it.
-qsizetype literalEnd(QStringView line, qsizetype begin)
-{
-    const QChar quote = line.at(begin);
-    for (qsizetype i = begin + 1; i < line.size(); ++i) {
-        if (line.at(i) == u'\\')
-            ++i;
-        else if (line.at(i) == quote)
-            return i + 1;
-    }
-    return -1;
 }
 
 // The index of the last character that is not blank, or -1.
@@ -192,36 +125,29 @@ Scan scan(QStringView line)
                 return out;
             }
             i = close + 2;
-        } else if (c == u'"' || c == u'\'') {
+        } else if (const std::optional<Literal> literal = literalAt(line, i)) {
+            const bool text = line.at(literal->quote) == u'"';
             const qsizetype end = literalEnd(line, i);
             if (end < 0) {
-                out.refusal = c == u'"' ? u"a text in double quotes is never closed"_s
-                                        : u"a character in single quotes is never closed"_s;
+                out.refusal = text ? u"a text in double quotes is never closed"_s
+                                   : u"a character in single quotes is never closed"_s;
                 return out;
             }
-            out.tokens.append({c == u'"' ? TokenKind::String : TokenKind::Character, i, end});
+            out.tokens.append({text ? TokenKind::String : TokenKind::Character, i, end});
             i = end;
         } else if (isUnicodeBlank(c.unicode())) {
             out.refusal =
                 u"it holds %1, which the compiler does not read"_s.arg(characterShown(line, i));
             return out;
-        } else if (isAsciiDigit(c)) {
-            qsizetype end = i + 1;
-            bool point = false;
-            while (end < n) {
-                const QChar d = line.at(end);
-                const bool exponentSign = d == u'-' && line.at(end - 1) == u'e' && point;
-                if (!isIdentifierChar(d) && d != u'.' && !exponentSign)
-                    break;
-                point = point || d == u'.';
-                ++end;
-            }
-            const bool valid = isValidNumber(line.sliced(i, end - i));
+        } else if (isDigit(c)) {
+            // The whole run is one token, so that a reason can show all of "1.0.0".
+            const qsizetype end = numberRunEnd(line, i);
+            const bool valid = numberEnd(line, i) == end;
             out.tokens.append({valid ? TokenKind::Number : TokenKind::BadNumber, i, end});
             i = end;
-        } else if (isIdentifierChar(c)) {
+        } else if (isNameChar(c)) {
             qsizetype end = i + 1;
-            while (end < n && isIdentifierChar(line.at(end)))
+            while (end < n && isNameChar(line.at(end)))
                 ++end;
             out.tokens.append({TokenKind::Identifier, i, end});
             i = end;

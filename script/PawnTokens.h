@@ -6,7 +6,8 @@
 #include <QStringView>
 
 // A line read as the compiler's scanner reads it: names, numbers, texts, characters and
-// operators, with the comments and blanks left out.
+// operators, with the comments and blanks left out. Words, literals and numbers follow
+// PawnLexicon, which the preview's colouring reads them by too.
 namespace PawnTokens {
 
 enum class TokenKind
@@ -14,7 +15,7 @@ enum class TokenKind
     Identifier,
     Number,
     BadNumber, // begins with a digit but is no number the compiler reads ("1.", "1e5", "1.0.0")
-    String,
+    String,    // in double quotes: packed (!"a") and raw (\"a") too
     Character,
     Punct
 };

@@ -2,11 +2,13 @@
 
 #include "Ascii.h"
 #include "FieldLabels.h"
+#include "PawnLexicon.h"
 #include "SpawnLineSyntax.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace PawnLexicon;
 using namespace PawnTokens;
 using namespace SpawnLineSyntax;
 
@@ -36,13 +38,6 @@ bool isIdentifier(const Reader& r, qsizetype t, QStringView name)
     return r.tokens.at(t).kind == TokenKind::Identifier && r.text(t) == name;
 }
 
-// The keywords that read a value and change nothing: an expression may hold them.
-bool isValueKeyword(QStringView name)
-{
-    return name == u"sizeof" || name == u"tagof" || name == u"defined" || name == u"char" ||
-           name == u"__addressof";
-}
-
 // The tokens [first, last) are an expression whose value the compiler works out as it reads
 // it: numbers, characters, true and false joined by operators that change nothing.
 bool isConstant(const Reader& r, qsizetype first, qsizetype last)
@@ -54,7 +49,7 @@ bool isConstant(const Reader& r, qsizetype first, qsizetype last)
         const QStringView text = r.text(t);
         if (token.kind == TokenKind::Number || token.kind == TokenKind::Character)
             continue;
-        if (token.kind == TokenKind::Identifier && (text == u"true" || text == u"false"))
+        if (token.kind == TokenKind::Identifier && wordKind(text) == WordKind::Constant)
             continue;
         if (token.kind == TokenKind::Punct && text != u"," && text != u"?" && text != u":" &&
             text != u"++" && text != u"--" && text != u"[" && text != u"]" && text != u"{" &&
@@ -138,7 +133,8 @@ bool doesNothing(const Reader& r, qsizetype first, qsizetype last)
         if (token.kind == TokenKind::Identifier) {
             // A call (a macro with arguments too), a keyword that makes a statement, a name
             // beyond ASCII: left to the compiler.
-            if ((t + 1 < last && r.is(t + 1, u"(")) || (isKeyword(text) && !isValueKeyword(text)) ||
+            if ((t + 1 < last && r.is(t + 1, u"(")) ||
+                (isKeyword(text) && !wordRoles(text).testFlag(WordRole::ReadsValue)) ||
                 !isAscii(text))
                 return false;
         } else if (token.kind == TokenKind::Punct &&

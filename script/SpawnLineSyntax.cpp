@@ -2,11 +2,13 @@
 
 #include "Ascii.h"
 #include "FieldLabels.h"
+#include "PawnLexicon.h"
 
 #include <algorithm>
 #include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
+using namespace PawnLexicon;
 using namespace PawnTokens;
 
 namespace SpawnLineSyntax {
@@ -38,17 +40,13 @@ bool isPostfixChar(const Reader& r, qsizetype t)
 // letters beyond ASCII are left to the compiler.
 bool namesBeforeValue(const Reader& r, qsizetype t)
 {
-    static constexpr QStringView kPrefixOperators[] = {
-        u"sizeof", u"tagof", u"defined", u"state", u"__addressof", u"__emit",
-    };
     const TokenKind right = r.tokens.at(t + 1).kind;
     if (r.tokens.at(t).kind != TokenKind::Identifier ||
         (right != TokenKind::Identifier && right != TokenKind::Number))
         return false;
     const QStringView name = r.text(t);
-    return std::find(std::begin(kPrefixOperators), std::end(kPrefixOperators), name) ==
-               std::end(kPrefixOperators) &&
-           isAscii(name) && isAscii(r.text(t + 1));
+    return !wordRoles(name).testFlag(WordRole::BeforeOperand) && isAscii(name) &&
+           isAscii(r.text(t + 1));
 }
 
 // "__emit" reads instructions of the abstract machine, whose names and operands stand side by
@@ -162,18 +160,6 @@ bool isNameAlone(const Reader& r, qsizetype first, qsizetype last)
 {
     return last == first + 1 && r.tokens.at(first).kind == TokenKind::Identifier &&
            !isKeyword(r.text(first)) && isAscii(r.text(first));
-}
-
-bool isKeyword(QStringView name)
-{
-    static constexpr QStringView kKeywords[] = {
-        u"__addressof", u"assert",  u"break",  u"case",  u"char",   u"const",  u"continue",
-        u"default",     u"defined", u"do",     u"else",  u"__emit", u"enum",   u"exit",
-        u"for",         u"forward", u"goto",   u"if",    u"native", u"new",    u"operator",
-        u"public",      u"return",  u"sizeof", u"sleep", u"state",  u"static", u"stock",
-        u"switch",      u"tagof",   u"while",
-    };
-    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
 }
 
 bool isBinaryOnly(QStringView punct)

@@ -34,9 +34,6 @@ std::optional<QString> strayOperator(const PawnTokens::Reader& r);
 // beyond ASCII are left to the compiler.
 bool isNameAlone(const PawnTokens::Reader& r, qsizetype first, qsizetype last);
 
-// The words the compiler reserves: a statement of one of them alone may be whole.
-bool isKeyword(QStringView name);
-
 // Operators that need a value on their left, so that an argument cannot begin with them.
 bool isBinaryOnly(QStringView punct);
 

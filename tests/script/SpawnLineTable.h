@@ -196,6 +196,17 @@ inline const Row kRows[] = {
      {},
      {},
      {}},
+    {"a packed text and raw texts, where a backslash escapes nothing",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); print(!\"a\"); print(\\\"C:\\\"); "
+     "print(!\\\"C:\\\");"_s,
+     {},
+     {},
+     {}},
+    {"a raw text closed by the quote its backslash would escape",
+     u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); print(\\\"a\\\" b\");"_s,
+     kOpenQuote,
+     kOpenQuote,
+     {}},
     {"a trailing comma in an array and a tag's number",
      u"AddStaticVehicle(411, 1.0, 2.0, 3.0, 4.0, 0, 0); new a[] = {1, 2, }; printf(\"%d %d\", "
      "a[0], tagof Float:);"_s,

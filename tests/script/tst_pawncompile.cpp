@@ -95,83 +95,89 @@ class TestPawnCompile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("PAWNCC"))
-            QSKIP("PAWNCC does not name a PAWN compiler");
-        if (qEnvironmentVariableIsEmpty("PAWN_INCLUDE_SAMP") &&
-            qEnvironmentVariableIsEmpty("PAWN_INCLUDE_OMP"))
-            QSKIP("neither PAWN_INCLUDE_SAMP nor PAWN_INCLUDE_OMP names an include folder");
-    }
-
-    void goldenScriptsCompileClean_data()
-    {
-        QTest::addColumn<QString>("path");
-        int rows = 0;
-        for (const QString& folder : {u"script"_s, u"e2e"_s}) {
-            const QDir dir(fixturePath(folder));
-            for (const QString& name : dir.entryList({u"*.pwn"_s}, QDir::Files, QDir::Name)) {
-                QTest::addRow("%s/%s", qPrintable(folder), qPrintable(name)) << dir.filePath(name);
-                ++rows;
-            }
-        }
-        QVERIFY(rows > 0);
-    }
-
-    void goldenScriptsCompileClean()
-    {
-        QFETCH(QString, path);
-
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const Target* target = targetOf(file.readAll());
-        QVERIFY2(target, "the script has no include line this test knows");
-        const QString include = qEnvironmentVariable(target->includeVariable);
-        if (include.isEmpty())
-            QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
-                QString::fromLatin1(target->includeVariable))));
-
-        const Compiled compiled = compile(path, *target, include);
-        QVERIFY2(compiled.clean, qPrintable(compiled.output));
-    }
-
-    void spawnLineTableCompilesBothWays_data()
-    {
-        QTest::addColumn<int>("targetIndex");
-        QTest::addColumn<QString>("written");
-        QTest::addColumn<bool>("passes");
-        for (const SpawnLineTable::Row& row : SpawnLineTable::kRows) {
-            QTest::addRow("SA-MP: %s", row.name) << 0 << row.line << row.sampRefusal.isEmpty();
-            QTest::addRow("open.mp: %s", row.name)
-                << 1 << (row.ompWritten.isEmpty() ? row.line : row.ompWritten)
-                << row.ompRefusal.isEmpty();
-        }
-    }
-
-    void spawnLineTableCompilesBothWays()
-    {
-        QFETCH(int, targetIndex);
-        QFETCH(QString, written);
-        QFETCH(bool, passes);
-
-        const Target& target = kTargets[targetIndex];
-        const QString include = qEnvironmentVariable(target.includeVariable);
-        if (include.isEmpty())
-            QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
-                QString::fromLatin1(target.includeVariable))));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile script(dir.filePath(u"line.pwn"_s));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(minimalScript(target, written));
-        script.close();
-        const Compiled compiled = compile(script.fileName(), target, include);
-        if (passes)
-            QVERIFY2(compiled.clean, qPrintable(compiled.output));
-        else
-            QVERIFY2(!compiled.clean, "the refused line compiles with no error and no warning");
-    }
+    void initTestCase();
+    void goldenScriptsCompileClean_data();
+    void goldenScriptsCompileClean();
+    void spawnLineTableCompilesBothWays_data();
+    void spawnLineTableCompilesBothWays();
 };
+
+void TestPawnCompile::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("PAWNCC"))
+        QSKIP("PAWNCC does not name a PAWN compiler");
+    if (qEnvironmentVariableIsEmpty("PAWN_INCLUDE_SAMP") &&
+        qEnvironmentVariableIsEmpty("PAWN_INCLUDE_OMP"))
+        QSKIP("neither PAWN_INCLUDE_SAMP nor PAWN_INCLUDE_OMP names an include folder");
+}
+
+void TestPawnCompile::goldenScriptsCompileClean_data()
+{
+    QTest::addColumn<QString>("path");
+    int rows = 0;
+    for (const QString& folder : {u"script"_s, u"e2e"_s}) {
+        const QDir dir(fixturePath(folder));
+        for (const QString& name : dir.entryList({u"*.pwn"_s}, QDir::Files, QDir::Name)) {
+            QTest::addRow("%s/%s", qPrintable(folder), qPrintable(name)) << dir.filePath(name);
+            ++rows;
+        }
+    }
+    QVERIFY(rows > 0);
+}
+
+void TestPawnCompile::goldenScriptsCompileClean()
+{
+    QFETCH(QString, path);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Target* target = targetOf(file.readAll());
+    QVERIFY2(target, "the script has no include line this test knows");
+    const QString include = qEnvironmentVariable(target->includeVariable);
+    if (include.isEmpty())
+        QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
+            QString::fromLatin1(target->includeVariable))));
+
+    const Compiled compiled = compile(path, *target, include);
+    QVERIFY2(compiled.clean, qPrintable(compiled.output));
+}
+
+void TestPawnCompile::spawnLineTableCompilesBothWays_data()
+{
+    QTest::addColumn<int>("targetIndex");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("passes");
+    for (const SpawnLineTable::Row& row : SpawnLineTable::kRows) {
+        QTest::addRow("SA-MP: %s", row.name) << 0 << row.line << row.sampRefusal.isEmpty();
+        QTest::addRow("open.mp: %s", row.name)
+            << 1 << (row.ompWritten.isEmpty() ? row.line : row.ompWritten)
+            << row.ompRefusal.isEmpty();
+    }
+}
+
+void TestPawnCompile::spawnLineTableCompilesBothWays()
+{
+    QFETCH(int, targetIndex);
+    QFETCH(QString, written);
+    QFETCH(bool, passes);
+
+    const Target& target = kTargets[targetIndex];
+    const QString include = qEnvironmentVariable(target.includeVariable);
+    if (include.isEmpty())
+        QSKIP(qPrintable(u"%1 does not name an include folder"_s.arg(
+            QString::fromLatin1(target.includeVariable))));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile script(dir.filePath(u"line.pwn"_s));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(minimalScript(target, written));
+    script.close();
+    const Compiled compiled = compile(script.fileName(), target, include);
+    if (passes)
+        QVERIFY2(compiled.clean, qPrintable(compiled.output));
+    else
+        QVERIFY2(!compiled.clean, "the refused line compiles with no error and no warning");
+}
 
 QTEST_GUILESS_MAIN(TestPawnCompile)
 #include "tst_pawncompile.moc"

@@ -26,6 +26,8 @@ const QStringList kLines = {
     /* 7 */ u"    else return 1; /* a comment"_s,
     /* 8 */ u"       that goes on */ new c = 'x';"_s,
     /* 9 */ u"    print(\"Loaded 5\\n\"); myOwnFunction(2.5e3);"_s,
+    /* 10 */ u"    new bool:b = true, x = 0x1G, f = 1.5_5, g = 1.5e+3;"_s,
+    /* 11 */ u"    print(\\\"C:\\\"); print(!\"packed\"); __emit nop;"_s,
 };
 
 // The kind of token whose format covers `column` of `line`, or "plain".
@@ -116,6 +118,15 @@ private Q_SLOTS:
         QTest::newRow("escape in a string") << 9 << u"\\n"_s << u"string"_s;
         QTest::newRow("own function") << 9 << u"myOwnFunction"_s << u"plain"_s;
         QTest::newRow("exponent") << 9 << u"e3"_s << u"number"_s;
+        QTest::newRow("true") << 10 << u"true"_s << u"keyword"_s;
+        QTest::newRow("hexadecimal ends at a letter past f") << 10 << u"0x1"_s << u"number"_s;
+        QTest::newRow("letter past f") << 10 << u"G"_s << u"plain"_s;
+        QTest::newRow("separator in a fraction") << 10 << u"1.5_5"_s << u"number"_s;
+        QTest::newRow("exponent with a plus") << 10 << u"e+"_s << u"plain"_s;
+        QTest::newRow("packed string") << 11 << u"!\"packed\""_s << u"string"_s;
+        QTest::newRow("raw string") << 11 << u"\\\"C:\\\""_s << u"string"_s;
+        QTest::newRow("after a raw string") << 11 << u");"_s << u"plain"_s;
+        QTest::newRow("__emit") << 11 << u"__emit"_s << u"keyword"_s;
     }
     void tokens()
     {

@@ -1,10 +1,13 @@
 #include "PawnHighlighter.h"
 
+#include "PawnLexicon.h"
+
 #include <QColor>
 #include <QSet>
 #include <QStringView>
 
 using namespace Qt::StringLiterals;
+using namespace PawnLexicon;
 
 namespace {
 
@@ -13,17 +16,6 @@ enum BlockState
     Normal = 0,
     InBlockComment = 1
 };
-
-const QSet<QStringView>& keywords()
-{
-    static const QSet<QStringView> words = {
-        u"assert", u"break",  u"case",  u"char",     u"const",  u"continue", u"default", u"defined",
-        u"do",     u"else",   u"enum",  u"exit",     u"false",  u"for",      u"forward", u"goto",
-        u"if",     u"native", u"new",   u"operator", u"public", u"return",   u"sizeof",  u"sleep",
-        u"state",  u"static", u"stock", u"switch",   u"tagof",  u"true",     u"while",
-    };
-    return words;
-}
 
 // The natives the written script calls, and the statements users paste into the editors.
 const QSet<QStringView>& natives()
@@ -55,61 +47,6 @@ const QSet<QStringView>& natives()
         u"printf",
     };
     return names;
-}
-
-bool isIdentifierStart(QChar c)
-{
-    return c.isLetter() || c == u'_' || c == u'@';
-}
-
-bool isIdentifierPart(QChar c)
-{
-    return isIdentifierStart(c) || c.isDigit();
-}
-
-// The end of a number starting at `i`: decimal, hexadecimal (0x), binary (0b), with digit
-// separators (_), a fraction and an exponent.
-qsizetype numberEnd(const QString& text, qsizetype i)
-{
-    const qsizetype n = text.size();
-    if (text.at(i) == u'0' && i + 1 < n && (text.at(i + 1) == u'x' || text.at(i + 1) == u'b')) {
-        i += 2;
-        while (i < n && (text.at(i).isLetterOrNumber() || text.at(i) == u'_'))
-            ++i;
-        return i;
-    }
-    while (i < n && (text.at(i).isDigit() || text.at(i) == u'_'))
-        ++i;
-    if (i + 1 < n && text.at(i) == u'.' && text.at(i + 1).isDigit()) {
-        ++i;
-        while (i < n && text.at(i).isDigit())
-            ++i;
-        if (i < n && text.at(i) == u'e') {
-            qsizetype e = i + 1;
-            if (e < n && (text.at(e) == u'-' || text.at(e) == u'+'))
-                ++e;
-            if (e < n && text.at(e).isDigit()) {
-                i = e;
-                while (i < n && text.at(i).isDigit())
-                    ++i;
-            }
-        }
-    }
-    return i;
-}
-
-// The end of a string or character literal opened by the quote at `i`; a backslash escapes
-// the next character. An unclosed literal ends with the line.
-qsizetype literalEnd(const QString& text, qsizetype i)
-{
-    const QChar quote = text.at(i);
-    for (++i; i < text.size(); ++i) {
-        if (text.at(i) == u'\\')
-            ++i;
-        else if (text.at(i) == quote)
-            return i + 1;
-    }
-    return text.size();
 }
 
 QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = false)
@@ -191,20 +128,23 @@ void PawnHighlighter::highlightBlock(const QString& text)
             ++i;
             continue;
         }
-        if (c == u'"' || c == u'\'') {
-            const qsizetype end = literalEnd(text, i);
+        if (literalAt(text, i)) {
+            const qsizetype closed = literalEnd(text, i);
+            const qsizetype end = closed < 0 ? n : closed; // an unclosed one ends with the line
             setFormat(int(i), int(end - i), format(Token::String));
             i = end;
-        } else if (c.isDigit()) {
+        } else if (isDigit(c)) {
+            // Only what the compiler reads as the number: "1e5" is the number 1 and a name.
             const qsizetype end = numberEnd(text, i);
             setFormat(int(i), int(end - i), format(Token::Number));
             i = end;
-        } else if (isIdentifierStart(c)) {
+        } else if (isNameChar(c)) {
             qsizetype end = i + 1;
-            while (end < n && isIdentifierPart(text.at(end)))
+            while (end < n && isNameChar(text.at(end)))
                 ++end;
             const QStringView word = QStringView(text).sliced(i, end - i);
-            if (keywords().contains(word))
+            // true and false are constants, not keywords, but read as words of the language.
+            if (wordKind(word) != WordKind::Name)
                 setFormat(int(i), int(end - i), format(Token::Keyword));
             else if (natives().contains(word))
                 setFormat(int(i), int(end - i), format(Token::Native));

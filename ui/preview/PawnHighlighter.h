@@ -6,8 +6,9 @@
 class QTextDocument;
 
 // Colours PAWN source: comments (// and /* */, also across lines), string and character
-// literals, numbers, preprocessor lines, the language's keywords and the natives a script
-// of this program calls.
+// literals, numbers, preprocessor lines, the language's keywords (true and false too) and the
+// natives a script of this program calls. Words, literals and numbers are read as PawnLexicon
+// reads them, the same reading as the spawn-line check's.
 class PawnHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
