@@ -10,7 +10,8 @@
 #include <span>
 
 // Everything the main window holds of one gamemode: the values the script writer reads (the
-// server and the chat colour among them), the spawn data and the number typed in N_Team.
+// server and the chat colour among them), the spawn data and the number typed in N_Team
+// (the number of teams).
 struct Project
 {
     ScriptInput input;

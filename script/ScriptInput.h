@@ -16,12 +16,13 @@ enum class GameMode
 // checked, whatever its field's enabled state.
 struct ScriptInput
 {
-    QString NomeGM;
+    QString NomeGM;                              // the game mode's name ("nome")
     ScriptTarget target = ScriptTarget::Samp037; // chosen in the server menu
     GameMode mode = GameMode::Deathmatch;
     bool Show_Radar = false;
     bool Show_Name = false;
 
+    // FC_ (first connection): what a player gets on connecting.
     bool FC_Chat_Check = false;
     QString FC_Chat;
     quint32 chatColor = 0; // the colour held by the chat colour dialog
@@ -41,12 +42,13 @@ struct ScriptInput
     bool Interior_ID_Check = false;
     QString Interior_ID;
 
+    // Kill_: what the killer gets for a kill.
     bool Kill_Money_Check = false;
     QString Kill_Money;
     bool Kill_Score_Check = false;
     QString Kill_Score;
 
-    // Read in team-match mode only.
+    // TKill_ (team kill): what the killer of a teammate loses; read in team-match mode only.
     bool TKill_Money_Check = false;
     QString TKill_Money;
     bool TKill_Score_Check = false;

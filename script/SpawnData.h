@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // What the editor windows collect and the script writer turns into script lines. The main
-// window owns one for its whole life; editors copy text out of it and back.
+// window owns one for its whole life; editors copy text out of it and back. The names follow
+// the editors: Classi the classes, Veicoli the vehicles, Armi (weapons) the pickups.
 //
 // Invariants kept by its writers:
 // - Classi_Count == Classi_List.size().

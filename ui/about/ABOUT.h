@@ -1,5 +1,7 @@
 #pragma once
 
+// ABOUT: the About box, TAboutBox, opened from the help menu.
+
 #include <memory>
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "LineListEditor.h"
 
-// the pickup editor: a line-list editor for its statement.
+// Armi: the pickup list, a line-list editor for AddStaticPickup lines; the name means weapons.
 class TWeapons_Box : public LineListEditor
 {
     Q_OBJECT

@@ -2,7 +2,8 @@
 
 #include "LineListEditor.h"
 
-// the class editor: a line-list editor for its statement.
+// DM (deathmatch): the class editor, a line-list editor for the AddPlayerClass lines a
+// deathmatch spawns its players from.
 class TDM_Box : public LineListEditor
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// TM (team match): the team editor, opened by the class button when the mode is team match.
+
 #include "EditorWindow.h"
 #include "SpawnData.h"
 
@@ -44,7 +46,7 @@ private:
 
     std::unique_ptr<Ui::TTM_Box> ui;
     SpawnData& m_spawn;
-    QColorDialog* Prova;
+    QColorDialog* Prova; // the team colour dialog; the name means "trial"
     QList<QLineEdit*> Team_Edits;
     QList<QPlainTextEdit*> Spawn_Memos;
     QList<ColorPanel*> Color_Panels;

@@ -2,7 +2,7 @@
 
 #include "LineListEditor.h"
 
-// the vehicle editor: a line-list editor for its statement.
+// Veicoli: the vehicle list, a line-list editor for vehicle lines; the name means vehicles.
 class TVehicles_Box : public LineListEditor
 {
     Q_OBJECT

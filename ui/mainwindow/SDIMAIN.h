@@ -1,5 +1,7 @@
 #pragma once
 
+// SDIMAIN (single-document main form): the main window, TMain_Form.
+
 #include "ProjectFile.h"
 #include "ScriptInput.h"
 #include "SpawnData.h"
@@ -62,7 +64,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Commands. The handlers are tied to their controls in connectHandlers.
+    // Commands. The handlers are tied to their controls in connectHandlers. Crea (create) is
+    // the Generate button; Classi, Veicoli, Armi are the classes, vehicles and pickups.
     void FileNew1Execute();
     void FileExit1Execute();
     void CreaClick();
@@ -89,7 +92,8 @@ private:
     // The language menu: the choice applies to every window and is remembered at once.
     void LanguageGroupTriggered();
 
-    // Field rules.
+    // Field rules. FC_ (first connection) is what a player gets on connecting, Kill_ what a
+    // killer gets, TKill_ (team kill) what a killer of a teammate loses.
     void FC_Chat_CheckClick();
     void FC_Screen_CheckClick();
     void FC_Money_CheckClick();
@@ -101,6 +105,8 @@ private:
     void DM_RadioClick();
     void TM_RadioClick();
     void FC_Chat_ColorClick();
+    // The number fields' key filters: "solo float" lets only decimal numbers through, "solo
+    // interi positivi" only positive whole numbers.
     void SoloFloat(QObject* sender, char16_t& key);
     void SoloInteriPositivi(QObject* sender, char16_t& key);
 
