@@ -22,7 +22,7 @@ JsonMembers::JsonMembers(QJsonObject object, QString where)
 
 QString JsonMembers::text(QLatin1StringView key, const QString& fallback) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return fallback;
     if (!value.isString())
@@ -35,7 +35,7 @@ QString JsonMembers::text(QLatin1StringView key, const QString& fallback) const
 
 bool JsonMembers::flag(QLatin1StringView key, bool fallback) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return fallback;
     if (!value.isBool())
@@ -45,7 +45,7 @@ bool JsonMembers::flag(QLatin1StringView key, bool fallback) const
 
 qint32 JsonMembers::number(QLatin1StringView key, int lowest, int highest, qint32 fallback) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return fallback;
     const double number = value.toDouble(-1.0);
@@ -56,7 +56,7 @@ qint32 JsonMembers::number(QLatin1StringView key, int lowest, int highest, qint3
 
 quint32 JsonMembers::color(QLatin1StringView key, quint32 fallback) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return fallback;
     const QString name = value.toString();
@@ -72,7 +72,7 @@ quint32 JsonMembers::color(QLatin1StringView key, quint32 fallback) const
 
 QStringList JsonMembers::lines(QLatin1StringView key, QStringView statement) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return {};
     if (!value.isArray())
@@ -94,7 +94,7 @@ QStringList JsonMembers::lines(QLatin1StringView key, QStringView statement) con
 
 QJsonArray JsonMembers::objects(QLatin1StringView key) const
 {
-    const QJsonValue value = m_object.value(key);
+    const QJsonValue value = member(key);
     if (value.isUndefined())
         return {};
     const QJsonArray array = value.toArray();
@@ -102,6 +102,22 @@ QJsonArray JsonMembers::objects(QLatin1StringView key) const
         !std::all_of(array.begin(), array.end(), [](const auto& v) { return v.isObject(); }))
         refuse(key, u"a list of objects"_s);
     return array;
+}
+
+QJsonValue JsonMembers::member(QLatin1StringView path) const
+{
+    QJsonObject object = m_object;
+    qsizetype from = 0;
+    for (qsizetype dot = path.indexOf(u'.'); dot >= 0; dot = path.indexOf(u'.', from)) {
+        const QJsonValue next = object.value(path.sliced(from, dot - from));
+        if (next.isUndefined())
+            return next;
+        if (!next.isObject())
+            refuse(path.first(dot), u"an object"_s);
+        object = next.toObject();
+        from = dot + 1;
+    }
+    return object.value(path.sliced(from));
 }
 
 void JsonMembers::refuse(QLatin1StringView key, const QString& expected) const

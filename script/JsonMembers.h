@@ -24,8 +24,9 @@ template <typename Value> struct NamedValue
 };
 
 // Reads the members of one JSON object of a project document: a missing member gives the
-// fallback, a member of the wrong kind throws ProjectRefusal naming it. `where` names the
-// object in a refusal ("team 2: "), empty for the window's own.
+// fallback, a member of the wrong kind throws ProjectRefusal naming it. A key is a path of
+// member names joined by dots ("onConnect.chat.text"), and a refusal names the whole path.
+// `where` names the object in a refusal ("team 2: "), empty for the document's top.
 class JsonMembers
 {
 public:
@@ -48,7 +49,7 @@ public:
     template <typename Value, std::size_t N>
     Value choice(QLatin1StringView key, const NamedValue<Value> (&names)[N], Value fallback) const
     {
-        const QJsonValue value = m_object.value(key);
+        const QJsonValue value = member(key);
         if (value.isUndefined())
             return fallback;
         QStringList allowed;
@@ -61,6 +62,9 @@ public:
     }
 
 private:
+    // The value at the path; undefined when a member on the way is missing. A member on the
+    // way that is not an object is refused.
+    QJsonValue member(QLatin1StringView path) const;
     [[noreturn]] void refuse(QLatin1StringView key, const QString& expected) const;
 
     QJsonObject m_object;

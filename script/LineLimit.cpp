@@ -86,10 +86,12 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
     }
     std::optional<Blame> blamed;
     qsizetype blamedLength = 0;
-    const auto consider = [&](const QString& written, const Blame& who, auto emptied) {
-        // The header holds the name in capitals, so the name is always tried.
+    // `inCapitals`: the header also holds the text in capitals, where `text` cannot be
+    // searched for it, so it is always tried.
+    const auto consider = [&](const QString& written, const Blame& who, bool inCapitals,
+                              auto emptied) {
         if (written.isEmpty() || written.size() <= blamedLength ||
-            (who.field != u"NomeGM"_s && !text.contains(written)))
+            (!inCapitals && !text.contains(written)))
             return;
         if (emptied() <= kLongestScriptLine) {
             blamed = who;
@@ -99,7 +101,7 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
     for (const TypedField& field : typedFields()) {
         const QString& typed = in.*(field.text);
         consider(field.kind == FieldKind::TextLiteral ? pawnStringLiteralBody(typed) : typed,
-                 Blame{quoted(typedFieldLabel(field)), field.name}, [&] {
+                 Blame{quoted(typedFieldLabel(field)), field.name}, field.headerCapitals, [&] {
                      ScriptInput without = in;
                      (without.*(field.text)).clear();
                      return lengthOfLine(without, spawn, lineNumber);
@@ -108,7 +110,7 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
     if (in.mode == GameMode::TeamMatch) {
         for (qsizetype i = 0; i < spawn.Team_Names.size(); ++i) {
             consider(pawnStringLiteralBody(spawn.Team_Names.at(i)),
-                     Blame{u"the name of team %1"_s.arg(i + 1), u"Classi_Button"_s}, [&] {
+                     Blame{u"the name of team %1"_s.arg(i + 1), u"Classi_Button"_s}, false, [&] {
                          SpawnData without = spawn;
                          without.Team_Names[i].clear();
                          return lengthOfLine(in, without, lineNumber);

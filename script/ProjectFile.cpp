@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "JsonMembers.h"
+#include "OrderedJson.h"
 #include "SpawnLines.h"
 #include "TypedFields.h"
 
@@ -15,6 +16,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -23,25 +26,35 @@ namespace {
 constexpr auto kFormatKey = "format"_L1;
 constexpr auto kFormat = "vantrelo-project"_L1;
 constexpr auto kVersionKey = "version"_L1;
-constexpr int kVersion = 1;
-constexpr auto kWindowKey = "window"_L1;
-// Optional: a file from before the server folder existed, or one without it, opens as before.
-constexpr auto kServerFolderKey = "serverFolder"_L1;
+constexpr int kVersion = 2;
+
+// The keys of the values that are neither a typed field nor a check box.
+constexpr auto kServerKey = "gamemode.server"_L1;
+// Optional: a project without a chosen folder writes none.
+constexpr auto kServerFolderKey = "gamemode.serverFolder"_L1;
+constexpr auto kModeKey = "gamemode.mode"_L1;
+constexpr auto kTeamCountKey = "gamemode.teamCount"_L1; // N_Team
+constexpr auto kChatColourKey = "onConnect.chat.colour"_L1;
+constexpr auto kTeamsEditedKey = "teamsEdited"_L1; // Team_Count
+constexpr auto kTeamsKey = "teams"_L1;
+constexpr auto kTeamNameKey = "name"_L1;
+constexpr auto kTeamColourKey = "colour"_L1;
+constexpr auto kTeamClassesKey = "classes"_L1;
 
 // The range of N_Team and of the team count the team editor takes from it.
 constexpr int kMostTeams = 999;
 
 constexpr ProjectCheck kChecks[] = {
-    {"Show_Name"_L1, &ScriptInput::Show_Name},
-    {"Show_Radar"_L1, &ScriptInput::Show_Radar},
-    {"FC_Chat_Check"_L1, &ScriptInput::FC_Chat_Check},
-    {"FC_Screen_Check"_L1, &ScriptInput::FC_Screen_Check},
-    {"FC_Money_Check"_L1, &ScriptInput::FC_Money_Check},
-    {"Interior_ID_Check"_L1, &ScriptInput::Interior_ID_Check},
-    {"Kill_Money_Check"_L1, &ScriptInput::Kill_Money_Check},
-    {"Kill_Score_Check"_L1, &ScriptInput::Kill_Score_Check},
-    {"TKill_Money_Check"_L1, &ScriptInput::TKill_Money_Check},
-    {"TKill_Score_Check"_L1, &ScriptInput::TKill_Score_Check},
+    {"Show_Name"_L1, "gamemode.showNameTags"_L1, &ScriptInput::Show_Name},
+    {"Show_Radar"_L1, "gamemode.showMarkers"_L1, &ScriptInput::Show_Radar},
+    {"FC_Chat_Check"_L1, "onConnect.chat.enabled"_L1, &ScriptInput::FC_Chat_Check},
+    {"FC_Screen_Check"_L1, "onConnect.screen.enabled"_L1, &ScriptInput::FC_Screen_Check},
+    {"FC_Money_Check"_L1, "onConnect.money.enabled"_L1, &ScriptInput::FC_Money_Check},
+    {"Interior_ID_Check"_L1, "classSelection.interior.enabled"_L1, &ScriptInput::Interior_ID_Check},
+    {"Kill_Money_Check"_L1, "onKill.money.enabled"_L1, &ScriptInput::Kill_Money_Check},
+    {"Kill_Score_Check"_L1, "onKill.score.enabled"_L1, &ScriptInput::Kill_Score_Check},
+    {"TKill_Money_Check"_L1, "teamKill.money.enabled"_L1, &ScriptInput::TKill_Money_Check},
+    {"TKill_Score_Check"_L1, "teamKill.score.enabled"_L1, &ScriptInput::TKill_Score_Check},
 };
 
 struct LineList
@@ -52,10 +65,82 @@ struct LineList
 };
 
 constexpr LineList kLineLists[] = {
-    {"Classi_List"_L1, &SpawnData::Classi_List, SpawnStatement::Class},
-    {"Veicoli_List"_L1, &SpawnData::Veicoli_List, SpawnStatement::Vehicle},
-    {"Armi_List"_L1, &SpawnData::Armi_List, SpawnStatement::Pickup},
+    {"classes"_L1, &SpawnData::Classi_List, SpawnStatement::Class},
+    {"vehicles"_L1, &SpawnData::Veicoli_List, SpawnStatement::Vehicle},
+    {"pickups"_L1, &SpawnData::Armi_List, SpawnStatement::Pickup},
 };
+
+// A key of version 2 and where version 1 kept the same value.
+struct RenamedKey
+{
+    QLatin1StringView key;
+    QLatin1StringView version1;
+};
+
+// Version 1 kept the window's values flat under "window", each by its control's name, and
+// the server folder at the top. Frozen: these are old files' names, not the controls'.
+constexpr RenamedKey kVersion1Keys[] = {
+    {"gamemode.name"_L1, "window.NomeGM"_L1},
+    {kServerKey, "window.server"_L1},
+    {kServerFolderKey, "serverFolder"_L1},
+    {kModeKey, "window.mode"_L1},
+    {kTeamCountKey, "window.N_Team"_L1},
+    {"gamemode.showNameTags"_L1, "window.Show_Name"_L1},
+    {"gamemode.showMarkers"_L1, "window.Show_Radar"_L1},
+    {"onConnect.chat.enabled"_L1, "window.FC_Chat_Check"_L1},
+    {"onConnect.chat.text"_L1, "window.FC_Chat"_L1},
+    {kChatColourKey, "window.FC_Chat_Color"_L1},
+    {"onConnect.screen.enabled"_L1, "window.FC_Screen_Check"_L1},
+    {"onConnect.screen.text"_L1, "window.FC_Screen"_L1},
+    {"onConnect.screen.seconds"_L1, "window.FC_Screen_Time"_L1},
+    {"onConnect.money.enabled"_L1, "window.FC_Money_Check"_L1},
+    {"onConnect.money.amount"_L1, "window.FC_Money"_L1},
+    {"classSelection.camera.x"_L1, "window.Camera_X"_L1},
+    {"classSelection.camera.y"_L1, "window.Camera_Y"_L1},
+    {"classSelection.camera.z"_L1, "window.Camera_Z"_L1},
+    {"classSelection.player.x"_L1, "window.Player_X"_L1},
+    {"classSelection.player.y"_L1, "window.Player_Y"_L1},
+    {"classSelection.player.z"_L1, "window.Player_Z"_L1},
+    {"classSelection.player.angle"_L1, "window.Player_R"_L1},
+    {"classSelection.interior.enabled"_L1, "window.Interior_ID_Check"_L1},
+    {"classSelection.interior.id"_L1, "window.Interior_ID"_L1},
+    {"onKill.money.enabled"_L1, "window.Kill_Money_Check"_L1},
+    {"onKill.money.amount"_L1, "window.Kill_Money"_L1},
+    {"onKill.score.enabled"_L1, "window.Kill_Score_Check"_L1},
+    {"onKill.score.amount"_L1, "window.Kill_Score"_L1},
+    {"teamKill.money.enabled"_L1, "window.TKill_Money_Check"_L1},
+    {"teamKill.money.amount"_L1, "window.TKill_Money"_L1},
+    {"teamKill.score.enabled"_L1, "window.TKill_Score_Check"_L1},
+    {"teamKill.score.amount"_L1, "window.TKill_Score"_L1},
+    {"classes"_L1, "window.Classi_List"_L1},
+    {"vehicles"_L1, "window.Veicoli_List"_L1},
+    {"pickups"_L1, "window.Armi_List"_L1},
+    {kTeamsEditedKey, "window.Team_Count"_L1},
+    {kTeamsKey, "window.Teams"_L1},
+};
+constexpr RenamedKey kVersion1TeamKeys[] = {
+    {kTeamColourKey, "color"_L1},
+};
+
+// Where a document of one version keeps each value: a key of version 2 as that version spells
+// it.
+struct DocumentKeys
+{
+    std::span<const RenamedKey> renamed;     // the document's top; empty: as version 2
+    std::span<const RenamedKey> teamRenamed; // a team's members
+
+    static QLatin1StringView find(std::span<const RenamedKey> renamed, QLatin1StringView key)
+    {
+        const auto found = std::find_if(renamed.begin(), renamed.end(),
+                                        [key](const RenamedKey& r) { return r.key == key; });
+        return found == renamed.end() ? key : found->version1;
+    }
+    QLatin1StringView operator()(QLatin1StringView key) const { return find(renamed, key); }
+    QLatin1StringView team(QLatin1StringView key) const { return find(teamRenamed, key); }
+};
+
+constexpr DocumentKeys kVersion2Keys{};
+constexpr DocumentKeys kVersion1{kVersion1Keys, kVersion1TeamKeys};
 
 constexpr NamedValue<ScriptTarget> kServers[] = {
     {ScriptTarget::Samp037, "samp"_L1},
@@ -75,11 +160,6 @@ QString nameOf(const NamedValue<Value> (&names)[N], Value value)
     return found == std::end(names) ? QString() : QString(found->name);
 }
 
-constexpr auto kTeamsKey = "Teams"_L1;
-constexpr auto kTeamNameKey = "name"_L1;
-constexpr auto kTeamColorKey = "color"_L1;
-constexpr auto kTeamClassesKey = "classes"_L1;
-
 // The colour as "#rrggbb"; the value keeps red in its low byte.
 QString colorName(quint32 value)
 {
@@ -93,61 +173,72 @@ qsizetype storedTeams(const SpawnData& spawn)
     return std::min({spawn.Team_Names.size(), spawn.Team_Spawns.size(), spawn.Team_Colors.size()});
 }
 
-QJsonObject windowObject(const Project& project)
+const ProjectCheck& checkOf(bool ScriptInput::*box)
+{
+    return *std::find_if(std::begin(kChecks), std::end(kChecks),
+                         [box](const ProjectCheck& check) { return check.value == box; });
+}
+
+// The members come in the form's order: each text after the check box that has it written,
+// so that a group reads "enabled" first.
+void writeForm(OrderedJson& document, const Project& project)
 {
     const ScriptInput& in = project.input;
-    QJsonObject window;
-    window.insert("server"_L1, nameOf(kServers, in.target));
-    window.insert("mode"_L1, nameOf(kModes, in.mode));
-    for (const TypedField& field : typedFields())
-        window.insert(field.name, in.*field.text);
-    for (const ProjectCheck& field : kChecks)
-        window.insert(field.control, in.*field.value);
-    window.insert("FC_Chat_Color"_L1, colorName(in.chatColor));
-    window.insert("N_Team"_L1, project.N_Team);
+    for (const TypedField& field : typedFields()) {
+        if (field.box)
+            document.set(checkOf(field.box).key, in.*field.box);
+        document.set(field.key, in.*field.text);
+    }
+    document.set(kServerKey, nameOf(kServers, in.target));
+    if (!project.serverFolder.isEmpty())
+        document.set(kServerFolderKey, project.serverFolder);
+    document.set(kModeKey, nameOf(kModes, in.mode));
+    document.set(kTeamCountKey, project.N_Team);
+    for (const ProjectCheck& check : kChecks)
+        document.set(check.key, in.*check.value);
+    document.set(kChatColourKey, colorName(in.chatColor));
 
     const SpawnData& spawn = project.spawn;
     for (const LineList& list : kLineLists)
-        window.insert(list.key, QJsonArray::fromStringList(spawn.*list.member));
-    window.insert("Team_Count"_L1, spawn.Team_Count);
-    QJsonArray teams;
-    for (qsizetype i = 0, n = storedTeams(spawn); i < n; ++i) {
-        teams.append(QJsonObject{
-            {kTeamNameKey, spawn.Team_Names.at(i)},
-            {kTeamColorKey, colorName(spawn.Team_Colors.at(i))},
-            {kTeamClassesKey, QJsonArray::fromStringList(spawn.Team_Spawns.at(i))},
-        });
+        document.set(list.key, QJsonArray::fromStringList(spawn.*list.member));
+    document.set(kTeamsEditedKey, spawn.Team_Count);
+    std::vector<OrderedJson> teams(std::size_t(storedTeams(spawn)));
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        const auto at = qsizetype(i);
+        teams[i].set(kTeamNameKey, spawn.Team_Names.at(at));
+        teams[i].set(kTeamColourKey, colorName(spawn.Team_Colors.at(at)));
+        teams[i].set(kTeamClassesKey, QJsonArray::fromStringList(spawn.Team_Spawns.at(at)));
     }
-    window.insert(kTeamsKey, teams);
-    return window;
+    document.setObjects(kTeamsKey, std::move(teams));
 }
 
-Project readWindow(const JsonMembers& window)
+Project readForm(const JsonMembers& document, const DocumentKeys& keys)
 {
     Project project;
     ScriptInput& in = project.input;
-    in.target = window.choice("server"_L1, kServers, in.target);
-    in.mode = window.choice("mode"_L1, kModes, in.mode);
+    in.target = document.choice(keys(kServerKey), kServers, in.target);
+    in.mode = document.choice(keys(kModeKey), kModes, in.mode);
     for (const TypedField& field : typedFields())
-        in.*field.text = window.text(field.name, in.*field.text);
-    for (const ProjectCheck& field : kChecks)
-        in.*field.value = window.flag(field.control, in.*field.value);
-    in.chatColor = window.color("FC_Chat_Color"_L1, in.chatColor);
-    project.N_Team = window.number("N_Team"_L1, 1, kMostTeams, project.N_Team);
+        in.*field.text = document.text(keys(field.key), in.*field.text);
+    for (const ProjectCheck& check : kChecks)
+        in.*check.value = document.flag(keys(check.key), in.*check.value);
+    in.chatColor = document.color(keys(kChatColourKey), in.chatColor);
+    project.N_Team = document.number(keys(kTeamCountKey), 1, kMostTeams, project.N_Team);
+    project.serverFolder = document.text(keys(kServerFolderKey), QString());
 
     SpawnData& spawn = project.spawn;
     for (const LineList& list : kLineLists)
-        spawn.*list.member = window.lines(list.key, list.statement);
+        spawn.*list.member = document.lines(keys(list.key), list.statement);
     spawn.Classi_Count = qint32(spawn.Classi_List.size());
     spawn.Veicoli_Count = qint32(spawn.Veicoli_List.size());
     spawn.Armi_Count = qint32(spawn.Armi_List.size());
-    spawn.Team_Count = window.number("Team_Count"_L1, 0, kMostTeams, spawn.Team_Count);
-    const QJsonArray teams = window.objects(kTeamsKey);
+    spawn.Team_Count = document.number(keys(kTeamsEditedKey), 0, kMostTeams, spawn.Team_Count);
+    const QJsonArray teams = document.objects(keys(kTeamsKey));
     for (qsizetype i = 0; i < teams.size(); ++i) {
         const JsonMembers team(teams.at(i).toObject(), u"team %1: "_s.arg(i + 1));
-        spawn.Team_Names << team.text(kTeamNameKey, QString());
-        spawn.Team_Colors << team.color(kTeamColorKey, 0);
-        spawn.Team_Spawns << team.lines(kTeamClassesKey, SpawnStatement::Class);
+        spawn.Team_Names << team.text(keys.team(kTeamNameKey), QString());
+        spawn.Team_Colors << team.color(keys.team(kTeamColourKey), 0);
+        spawn.Team_Spawns << team.lines(keys.team(kTeamClassesKey), SpawnStatement::Class);
     }
     return project;
 }
@@ -171,12 +262,7 @@ Project readDocument(const QByteArray& bytes)
             u"It was saved by a newer Vantrelo (project version %1); this one opens "
             u"version %2."_s.arg(version, 0, 'f', 0)
                 .arg(kVersion)};
-    const QJsonValue window = top.value(kWindowKey);
-    if (!window.isUndefined() && !window.isObject())
-        throw ProjectRefusal{u"\"window\" should be an object."_s};
-    Project project = readWindow(JsonMembers(window.toObject(), QString()));
-    project.serverFolder = JsonMembers(top, QString()).text(kServerFolderKey, QString());
-    return project;
+    return readForm(JsonMembers(top, QString()), version == 1 ? kVersion1 : kVersion2Keys);
 }
 
 QString nativePath(const QString& path)
@@ -211,15 +297,11 @@ bool sameProject(const Project& a, const Project& b)
 
 QByteArray projectDocument(const Project& project)
 {
-    // QJsonObject orders its members by name: "format", "serverFolder", "version", "window".
-    QJsonObject top{
-        {kFormatKey, kFormat},
-        {kVersionKey, kVersion},
-        {kWindowKey, windowObject(project)},
-    };
-    if (!project.serverFolder.isEmpty())
-        top.insert(kServerFolderKey, project.serverFolder);
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    OrderedJson document;
+    document.set(kFormatKey, kFormat);
+    document.set(kVersionKey, kVersion);
+    writeForm(document, project);
+    return document.toJson();
 }
 
 OpenedProject parseProject(const QByteArray& document, const QString& path)

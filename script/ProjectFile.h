@@ -21,11 +21,13 @@ struct Project
     QString serverFolder;
 };
 
-// The form's check boxes, each by the name of the control that holds it: the project file's
-// keys, and how the window finds the control. The texts are the typed fields (TypedFields.h).
+// The form's check boxes: the name of the control that holds each (how the window finds it)
+// and where the project file keeps it (a path as TypedField::key). The texts are the typed
+// fields (TypedFields.h).
 struct ProjectCheck
 {
     QLatin1StringView control;
+    QLatin1StringView key;
     bool ScriptInput::*value;
 };
 std::span<const ProjectCheck> projectChecks();
@@ -39,8 +41,8 @@ inline constexpr char16_t kProjectSuffix[] = u"vantrelo";
 inline constexpr qint64 kProjectFileLimit = 256 * 1024 * 1024;
 
 // The project as a file holds it: an indented UTF-8 JSON document whose first members are
-// "format": "vantrelo-project" and "version": 1 (with the server folder, "serverFolder" comes
-// between them); the window's values are under "window".
+// "format": "vantrelo-project" and "version": 2, then the form's values grouped as the form
+// shows them ("gamemode", "onConnect", ... "teams").
 QByteArray projectDocument(const Project& project);
 
 // What opening a project file gave: the project, or the warning that names the file and
@@ -51,8 +53,9 @@ struct OpenedProject
     QString refusal;
 };
 
-// Reads a project document; `path` only names the file in a refusal. Unknown keys are
-// ignored and a missing key takes its start-up value. Malformed JSON, another format, a
+// Reads a project document of version 2, or of version 1 through its old keys; `path` only
+// names the file in a refusal. Unknown keys are ignored and a missing key takes its start-up
+// value. Malformed JSON, another format, a
 // newer version, a value of the wrong type or out of range, and a stored line that no editor
 // would keep (another statement, a line break) refuse the whole document.
 OpenedProject parseProject(const QByteArray& document, const QString& path);

@@ -6,6 +6,7 @@
 #include "PawnString.h"
 #include "ScriptTarget.h"
 #include "TeamSections.h"
+#include "TypedFields.h"
 #include "Version.h"
 
 using namespace Qt::StringLiterals;
@@ -72,7 +73,10 @@ template <typename Body> void appendCallback(ScriptSink& out, const QString& hea
 void appendHeader(ScriptSink& out, const Context& c)
 {
     out << kRule;
-    out << u"// "_s + upperCased(c.in.NomeGM);
+    for (const TypedField& field : typedFields()) {
+        if (field.headerCapitals)
+            out << u"// "_s + upperCased(c.in.*field.text);
+    }
     out << u"//"_s;
     out << u"// This gamemode is created by "_s + appTitle();
     out << kRule;

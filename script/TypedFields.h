@@ -19,7 +19,10 @@ enum class FieldKind
 // A field of the main window that the user types into.
 struct TypedField
 {
-    QLatin1StringView name; // the control's object name, also the project file's key
+    QLatin1StringView name; // the control's object name
+    // Where the project file keeps it: member names from the top, joined by dots. The file's
+    // contract, so renaming the control leaves it alone.
+    QLatin1StringView key;
     // The caption the window shows for it, as warnings cite it: a source text in the context
     // "TypedFields", translated through fieldLabel().
     const char* label;
@@ -27,6 +30,7 @@ struct TypedField
     QString ScriptInput::*text;
     bool ScriptInput::*box; // the check box that has it written; null: always written
     bool teamMatchOnly;     // written in a team match only
+    bool headerCapitals;    // also written in capitals in the script's header comment
 };
 
 // Every typed field, in the window's order from top to bottom.

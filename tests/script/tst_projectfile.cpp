@@ -2,6 +2,7 @@
 // refuses is refused whole, with the file and the reason named.
 
 #include "AppError.h"
+#include "Fixtures.h"
 #include "ProjectFile.h"
 #include "SampleProjects.h"
 #include "ScriptChecks.h"
@@ -25,11 +26,17 @@ QByteArray scriptBytes(const Project& project)
     return encodeScript(buildScript(project.input, project.spawn));
 }
 
-// A document with `window` as the window's members; `top` adds members beside it.
-QByteArray documentWith(const QByteArray& window, const QByteArray& top = {})
+// A document of `version` with `members` beside "format" and "version".
+QByteArray documentWith(const QByteArray& members, int version = 2)
 {
-    return "{\"format\": \"vantrelo-project\", \"version\": 1, " + top + "\"window\": {" + window +
-           "}}";
+    return "{\"format\": \"vantrelo-project\", \"version\": " + QByteArray::number(version) +
+           (members.isEmpty() ? "" : ", ") + members + "}";
+}
+
+QByteArray readFixture(const QString& relative)
+{
+    QFile file(fixturePath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -97,7 +104,7 @@ private Q_SLOTS:
     {
         const QByteArray document = projectDocument(Project());
         QVERIFY2(document.startsWith("{\n    \"format\": \"vantrelo-project\",\n"
-                                     "    \"version\": 1,\n"),
+                                     "    \"version\": 2,\n"),
                  document.constData());
         // UTF-8 without a byte-order mark: Cyrillic is written as it is.
         Project named;
@@ -108,13 +115,14 @@ private Q_SLOTS:
     void missingKeysTakeTheirStartUpValues()
     {
         const OpenedProject bare =
-            parseProject("{\"format\": \"vantrelo-project\", \"version\": 1}", kPath);
+            parseProject("{\"format\": \"vantrelo-project\", \"version\": 2}", kPath);
         QVERIFY2(bare.project, qPrintable(bare.refusal));
         QVERIFY(sameProject(*bare.project, Project()));
         QCOMPARE(bare.project->N_Team, 1);
 
         const OpenedProject some = parseProject(
-            documentWith("\"NomeGM\": \"Arena\", \"Veicoli_List\": [\"AddStaticVehicle(1);\"]"),
+            documentWith(
+                "\"gamemode\": {\"name\": \"Arena\"}, \"vehicles\": [\"AddStaticVehicle(1);\"]"),
             kPath);
         QVERIFY2(some.project, qPrintable(some.refusal));
         Project expected;
@@ -128,14 +136,99 @@ private Q_SLOTS:
     void unknownKeysAreIgnored()
     {
         const OpenedProject opened = parseProject(
-            documentWith("\"NomeGM\": \"Arena\", \"Weather\": 3, \"Teams\": [{\"name\": \"A\", "
-                         "\"color\": \"#ff0000\", \"classes\": [], \"motto\": [\"x\"]}]",
-                         "\"comment\": {\"by\": \"hand\"}, "),
+            documentWith(
+                "\"gamemode\": {\"name\": \"Arena\", \"weather\": 3}, \"teams\": [{\"name\": "
+                "\"A\", \"colour\": \"#ff0000\", \"classes\": [], \"motto\": [\"x\"]}], "
+                "\"comment\": {\"by\": \"hand\"}"),
             kPath);
         QVERIFY2(opened.project, qPrintable(opened.refusal));
         QCOMPARE(opened.project->input.NomeGM, u"Arena"_s);
         QCOMPARE(opened.project->spawn.Team_Names, QStringList{u"A"_s});
         QCOMPARE(opened.project->spawn.Team_Colors, QList<quint32>{0x0000FFu});
+    }
+
+    // A version 1 document opens to the same form as its version 2 twin, and is then saved as
+    // version 2.
+    void versionOneOpensAsItsTwin_data()
+    {
+        QTest::addColumn<QByteArray>("version1");
+        QTest::addColumn<QByteArray>("version2");
+
+        QTest::newRow("empty") << documentWith({}, 1) << documentWith({});
+        QTest::newRow("empty window")
+            << documentWith("\"window\": {}", 1) << documentWith("\"gamemode\": {}");
+        QTest::newRow("the game mode")
+            << documentWith("\"serverFolder\": \"/srv/samp\", \"window\": {\"NomeGM\": \"Arena\", "
+                            "\"server\": \"openmp\", \"mode\": \"teammatch\", \"N_Team\": 3, "
+                            "\"Show_Name\": true, \"Show_Radar\": true}",
+                            1)
+            << documentWith("\"gamemode\": {\"name\": \"Arena\", \"server\": \"openmp\", "
+                            "\"serverFolder\": \"/srv/samp\", \"mode\": \"teammatch\", "
+                            "\"teamCount\": 3, \"showNameTags\": true, \"showMarkers\": true}");
+        QTest::newRow("on connect")
+            << documentWith("\"window\": {\"FC_Chat_Check\": true, \"FC_Chat\": \"Hi\", "
+                            "\"FC_Chat_Color\": \"#a1b2c3\", \"FC_Screen_Check\": true, "
+                            "\"FC_Screen\": \"~r~Go\", \"FC_Screen_Time\": \"4\", "
+                            "\"FC_Money_Check\": true, \"FC_Money\": \"500\"}",
+                            1)
+            << documentWith("\"onConnect\": {\"chat\": {\"enabled\": true, \"text\": \"Hi\", "
+                            "\"colour\": \"#a1b2c3\"}, \"screen\": {\"enabled\": true, \"text\": "
+                            "\"~r~Go\", \"seconds\": \"4\"}, \"money\": {\"enabled\": true, "
+                            "\"amount\": \"500\"}}");
+        QTest::newRow("class selection")
+            << documentWith("\"window\": {\"Camera_X\": \"1\", \"Camera_Y\": \"2\", \"Camera_Z\": "
+                            "\"3\", \"Player_X\": \"4\", \"Player_Y\": \"5\", \"Player_Z\": \"6\", "
+                            "\"Player_R\": \"7\", \"Interior_ID_Check\": true, \"Interior_ID\": "
+                            "\"8\"}",
+                            1)
+            << documentWith("\"classSelection\": {\"camera\": {\"x\": \"1\", \"y\": \"2\", \"z\": "
+                            "\"3\"}, \"player\": {\"x\": \"4\", \"y\": \"5\", \"z\": \"6\", "
+                            "\"angle\": \"7\"}, \"interior\": {\"enabled\": true, \"id\": \"8\"}}");
+        QTest::newRow("kills")
+            << documentWith("\"window\": {\"Kill_Money_Check\": true, \"Kill_Money\": \"10\", "
+                            "\"Kill_Score_Check\": true, \"Kill_Score\": \"1\", "
+                            "\"TKill_Money_Check\": true, \"TKill_Money\": \"20\", "
+                            "\"TKill_Score_Check\": true, \"TKill_Score\": \"2\"}",
+                            1)
+            << documentWith("\"onKill\": {\"money\": {\"enabled\": true, \"amount\": \"10\"}, "
+                            "\"score\": {\"enabled\": true, \"amount\": \"1\"}}, \"teamKill\": "
+                            "{\"money\": {\"enabled\": true, \"amount\": \"20\"}, \"score\": "
+                            "{\"enabled\": true, \"amount\": \"2\"}}");
+        QTest::newRow("lines and teams")
+            << documentWith(
+                   "\"window\": {\"Classi_List\": [\"AddPlayerClass(1);\"], "
+                   "\"Veicoli_List\": [\"AddStaticVehicle(2);\"], \"Armi_List\": "
+                   "[\"AddStaticPickup(3);\"], \"Team_Count\": 2, \"Teams\": [{\"name\": "
+                   "\"Red\", \"color\": \"#ff0000\", \"classes\": [\"AddPlayerClass(4);\"]}, "
+                   "{\"name\": \"Blue\", \"color\": \"#0000ff\", \"classes\": []}]}",
+                   1)
+            << documentWith("\"classes\": [\"AddPlayerClass(1);\"], \"vehicles\": "
+                            "[\"AddStaticVehicle(2);\"], \"pickups\": [\"AddStaticPickup(3);\"], "
+                            "\"teamsEdited\": 2, \"teams\": [{\"name\": \"Red\", \"colour\": "
+                            "\"#ff0000\", \"classes\": [\"AddPlayerClass(4);\"]}, {\"name\": "
+                            "\"Blue\", \"colour\": \"#0000ff\", \"classes\": []}]");
+        // Version 1 kept its keys flat under "window": a version 2 key there means nothing.
+        QTest::newRow("new keys in an old file")
+            << documentWith("\"window\": {\"gamemode\": {\"name\": \"Arena\"}}, \"classes\": "
+                            "[\"AddPlayerClass(1);\"]",
+                            1)
+            << documentWith({});
+        QTest::newRow("the committed example")
+            << readFixture(u"project/deathmatch-version1.vantrelo"_s)
+            << readFixture(u"e2e/deathmatch.vantrelo"_s);
+    }
+    void versionOneOpensAsItsTwin()
+    {
+        QFETCH(QByteArray, version1);
+        QFETCH(QByteArray, version2);
+        QVERIFY(!version1.isEmpty() && !version2.isEmpty());
+        const OpenedProject old = parseProject(version1, kPath);
+        const OpenedProject twin = parseProject(version2, kPath);
+        QVERIFY2(old.project, qPrintable(old.refusal));
+        QVERIFY2(twin.project, qPrintable(twin.refusal));
+        QVERIFY(sameProject(*old.project, *twin.project));
+        QCOMPARE(projectDocument(*old.project), projectDocument(*twin.project));
+        QVERIFY(projectDocument(*old.project).contains("\"version\": 2,"));
     }
 
     void refused_data()
@@ -153,8 +246,8 @@ private Q_SLOTS:
         QTest::newRow("another format") << QByteArray("{\"format\": \"x-project\", \"version\": 1}")
                                         << u"It is not a Vantrelo project."_s;
         QTest::newRow("newer version")
-            << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 2}")
-            << u"It was saved by a newer Vantrelo (project version 2); this one opens version 1."_s;
+            << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 3}")
+            << u"It was saved by a newer Vantrelo (project version 3); this one opens version 2."_s;
         QTest::newRow("no version") << QByteArray("{\"format\": \"vantrelo-project\"}")
                                     << u"Its \"version\" should be a whole number from 1."_s;
         QTest::newRow("version as text")
@@ -163,66 +256,85 @@ private Q_SLOTS:
         QTest::newRow("version 1.5")
             << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 1.5}")
             << u"Its \"version\" should be a whole number from 1."_s;
-        QTest::newRow("window a list")
+        QTest::newRow("version 1: window a list")
             << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 1, \"window\": []}")
             << u"\"window\" should be an object."_s;
-        QTest::newRow("text a number")
-            << documentWith("\"NomeGM\": 5") << u"\"NomeGM\" should be text."_s;
+        QTest::newRow("version 1: text a number") << documentWith("\"window\": {\"NomeGM\": 5}", 1)
+                                                  << u"\"window.NomeGM\" should be text."_s;
+        QTest::newRow("version 1: team colour")
+            << documentWith("\"window\": {\"Teams\": [{\"color\": \"red\"}]}", 1)
+            << u"team 1: \"color\" should be a colour written as \"#rrggbb\"."_s;
+        QTest::newRow("version 1: server folder as a number")
+            << documentWith("\"serverFolder\": 3", 1) << u"\"serverFolder\" should be text."_s;
+        QTest::newRow("a group as a list")
+            << documentWith("\"gamemode\": []") << u"\"gamemode\" should be an object."_s;
+        QTest::newRow("an inner group as text")
+            << documentWith("\"onConnect\": {\"chat\": \"hello\"}")
+            << u"\"onConnect.chat\" should be an object."_s;
+        QTest::newRow("text a number") << documentWith("\"gamemode\": {\"name\": 5}")
+                                       << u"\"gamemode.name\" should be text."_s;
         QTest::newRow("text null")
-            << documentWith("\"Camera_X\": null") << u"\"Camera_X\" should be text."_s;
+            << documentWith("\"classSelection\": {\"camera\": {\"x\": null}}")
+            << u"\"classSelection.camera.x\" should be text."_s;
         QTest::newRow("text longer than a field")
-            << documentWith("\"FC_Chat\": \"" + QByteArray(32768, 'a') + '"')
-            << u"\"FC_Chat\" should be at most 32767 characters long."_s;
+            << documentWith("\"onConnect\": {\"chat\": {\"text\": \"" + QByteArray(32768, 'a') +
+                            "\"}}")
+            << u"\"onConnect.chat.text\" should be at most 32767 characters long."_s;
         QTest::newRow("server folder as a number")
-            << documentWith({}, "\"serverFolder\": 3, ") << u"\"serverFolder\" should be text."_s;
-        QTest::newRow("check box as text") << documentWith("\"Show_Name\": \"yes\"")
-                                           << u"\"Show_Name\" should be true or false."_s;
-        QTest::newRow("unknown mode") << documentWith("\"mode\": \"dm\"")
-                                      << u"\"mode\" should be \"deathmatch\" or \"teammatch\"."_s;
-        QTest::newRow("unknown server") << documentWith("\"server\": \"sa-mp\"")
-                                        << u"\"server\" should be \"samp\" or \"openmp\"."_s;
+            << documentWith("\"gamemode\": {\"serverFolder\": 3}")
+            << u"\"gamemode.serverFolder\" should be text."_s;
+        QTest::newRow("check box as text")
+            << documentWith("\"gamemode\": {\"showNameTags\": \"yes\"}")
+            << u"\"gamemode.showNameTags\" should be true or false."_s;
+        QTest::newRow("unknown mode")
+            << documentWith("\"gamemode\": {\"mode\": \"dm\"}")
+            << u"\"gamemode.mode\" should be \"deathmatch\" or \"teammatch\"."_s;
+        QTest::newRow("unknown server")
+            << documentWith("\"gamemode\": {\"server\": \"sa-mp\"}")
+            << u"\"gamemode.server\" should be \"samp\" or \"openmp\"."_s;
         QTest::newRow("colour too short")
-            << documentWith("\"FC_Chat_Color\": \"#12345\"")
-            << u"\"FC_Chat_Color\" should be a colour written as \"#rrggbb\"."_s;
+            << documentWith("\"onConnect\": {\"chat\": {\"colour\": \"#12345\"}}")
+            << u"\"onConnect.chat.colour\" should be a colour written as \"#rrggbb\"."_s;
         QTest::newRow("colour by name")
-            << documentWith("\"FC_Chat_Color\": \"red\"")
-            << u"\"FC_Chat_Color\" should be a colour written as \"#rrggbb\"."_s;
+            << documentWith("\"onConnect\": {\"chat\": {\"colour\": \"red\"}}")
+            << u"\"onConnect.chat.colour\" should be a colour written as \"#rrggbb\"."_s;
         QTest::newRow("colour as a number")
-            << documentWith("\"FC_Chat_Color\": 255")
-            << u"\"FC_Chat_Color\" should be a colour written as \"#rrggbb\"."_s;
-        QTest::newRow("no teams typed") << documentWith("\"N_Team\": 0")
-                                        << u"\"N_Team\" should be a whole number from 1 to 999."_s;
+            << documentWith("\"onConnect\": {\"chat\": {\"colour\": 255}}")
+            << u"\"onConnect.chat.colour\" should be a colour written as \"#rrggbb\"."_s;
+        QTest::newRow("no teams typed")
+            << documentWith("\"gamemode\": {\"teamCount\": 0}")
+            << u"\"gamemode.teamCount\" should be a whole number from 1 to 999."_s;
         QTest::newRow("too many teams typed")
-            << documentWith("\"N_Team\": 1000")
-            << u"\"N_Team\" should be a whole number from 1 to 999."_s;
-        QTest::newRow("half a team") << documentWith("\"N_Team\": 2.5")
-                                     << u"\"N_Team\" should be a whole number from 1 to 999."_s;
+            << documentWith("\"gamemode\": {\"teamCount\": 1000}")
+            << u"\"gamemode.teamCount\" should be a whole number from 1 to 999."_s;
+        QTest::newRow("half a team")
+            << documentWith("\"gamemode\": {\"teamCount\": 2.5}")
+            << u"\"gamemode.teamCount\" should be a whole number from 1 to 999."_s;
         QTest::newRow("team count below zero")
-            << documentWith("\"Team_Count\": -1")
-            << u"\"Team_Count\" should be a whole number from 0 to 999."_s;
-        QTest::newRow("lines as one text")
-            << documentWith("\"Classi_List\": \"AddPlayerClass(1);\"")
-            << u"\"Classi_List\" should be a list of lines."_s;
+            << documentWith("\"teamsEdited\": -1")
+            << u"\"teamsEdited\" should be a whole number from 0 to 999."_s;
+        QTest::newRow("lines as one text") << documentWith("\"classes\": \"AddPlayerClass(1);\"")
+                                           << u"\"classes\" should be a list of lines."_s;
         QTest::newRow("a line as a number")
-            << documentWith("\"Armi_List\": [5]") << u"\"Armi_List\" should be a list of lines."_s;
+            << documentWith("\"pickups\": [5]") << u"\"pickups\" should be a list of lines."_s;
         QTest::newRow("a line of another editor")
-            << documentWith("\"Classi_List\": [\"AddPlayerClass(1);\", \"AddStaticVehicle(2);\"]")
-            << u"line 2 of \"Classi_List\" is not one AddPlayerClass line."_s;
+            << documentWith("\"classes\": [\"AddPlayerClass(1);\", \"AddStaticVehicle(2);\"]")
+            << u"line 2 of \"classes\" is not one AddPlayerClass line."_s;
         QTest::newRow("a line with a line break")
-            << documentWith("\"Veicoli_List\": [\"AddStaticVehicle(1);\\nmain() {}\"]")
-            << u"line 1 of \"Veicoli_List\" is not one AddStaticVehicle line."_s;
-        QTest::newRow("teams as an object") << documentWith("\"Teams\": {\"name\": \"A\"}")
-                                            << u"\"Teams\" should be a list of objects."_s;
+            << documentWith("\"vehicles\": [\"AddStaticVehicle(1);\\nmain() {}\"]")
+            << u"line 1 of \"vehicles\" is not one AddStaticVehicle line."_s;
+        QTest::newRow("teams as an object") << documentWith("\"teams\": {\"name\": \"A\"}")
+                                            << u"\"teams\" should be a list of objects."_s;
         QTest::newRow("a team as text")
-            << documentWith("\"Teams\": [\"A\"]") << u"\"Teams\" should be a list of objects."_s;
+            << documentWith("\"teams\": [\"A\"]") << u"\"teams\" should be a list of objects."_s;
         QTest::newRow("a team's name a number")
-            << documentWith("\"Teams\": [{\"name\": \"A\"}, {\"name\": 2}]")
+            << documentWith("\"teams\": [{\"name\": \"A\"}, {\"name\": 2}]")
             << u"team 2: \"name\" should be text."_s;
         QTest::newRow("a team's colour")
-            << documentWith("\"Teams\": [{\"color\": \"#00ff0\"}]")
-            << u"team 1: \"color\" should be a colour written as \"#rrggbb\"."_s;
+            << documentWith("\"teams\": [{\"colour\": \"#00ff0\"}]")
+            << u"team 1: \"colour\" should be a colour written as \"#rrggbb\"."_s;
         QTest::newRow("a team's vehicle line")
-            << documentWith("\"Teams\": [{\"classes\": [\"AddStaticVehicle(1);\"]}]")
+            << documentWith("\"teams\": [{\"classes\": [\"AddStaticVehicle(1);\"]}]")
             << u"team 1: line 1 of \"classes\" is not one AddPlayerClass line."_s;
     }
     void refused()
@@ -251,7 +363,7 @@ private Q_SLOTS:
         const QString large = dir.filePath(u"large.vantrelo"_s);
         QFile file(large);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(documentWith("\"NomeGM\": \"x\"")) > 0);
+        QVERIFY(file.write(documentWith("\"gamemode\": {\"name\": \"x\"}")) > 0);
         QVERIFY(file.resize(kProjectFileLimit + 1));
         file.close();
         const OpenedProject tooLarge = readProject(large);

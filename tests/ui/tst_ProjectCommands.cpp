@@ -315,9 +315,9 @@ private Q_SLOTS:
             << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 7}")
             << u"project version 7"_s;
         QTest::newRow("wrong type")
-            << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 1, "
-                          "\"window\": {\"NomeGM\": \"new\", \"Classi_List\": [1]}}")
-            << u"\"Classi_List\" should be a list of lines."_s;
+            << QByteArray("{\"format\": \"vantrelo-project\", \"version\": 2, "
+                          "\"gamemode\": {\"name\": \"new\"}, \"classes\": [1]}")
+            << u"\"classes\" should be a list of lines."_s;
         QTest::newRow("too large") << QByteArray() << u"It is larger than 256 MiB."_s;
     }
     void refusedFileLeavesTheFormAsItWas()
