@@ -25,8 +25,3 @@ QString fieldLabel(const QString& field)
     const char* list = lists.value(field);
     return list ? QCoreApplication::translate("TypedFields", list) : field;
 }
-
-QString quoted(const QString& text)
-{
-    return u"\""_s + text + u"\""_s;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quoted.h" // labels are cited in quotes
+
 #include <QString>
 
 // How the main window labels the control named `field` (its object name), for warnings that
@@ -10,6 +12,3 @@ QString fieldLabel(const QString& field);
 struct TypedField;
 // The caption of a typed field, in the language of the translation installed, if any.
 QString typedFieldLabel(const TypedField& field);
-
-// `text` in double quotes, as the warnings cite labels and what a field holds.
-QString quoted(const QString& text);

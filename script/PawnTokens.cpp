@@ -1,7 +1,7 @@
 #include "PawnTokens.h"
 
 #include "CharacterNames.h"
-#include "FieldLabels.h"
+#include "Quoted.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "SpawnLineSyntax.h"
 
 #include "Ascii.h"
-#include "FieldLabels.h"
+#include "Quoted.h"
 
 #include <algorithm>
 #include <QVarLengthArray>
