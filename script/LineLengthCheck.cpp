@@ -1,4 +1,4 @@
-#include "LineLimit.h"
+#include "LineLengthCheck.h"
 
 #include "FieldLabels.h"
 #include "PawnString.h"
