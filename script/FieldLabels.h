@@ -12,3 +12,19 @@ QString fieldLabel(const QString& field);
 struct TypedField;
 // The caption of a typed field, in the language of the translation installed, if any.
 QString typedFieldLabel(const TypedField& field);
+
+// The three stored spawn lists.
+enum class SpawnList
+{
+    Classes,
+    Vehicles,
+    Pickups
+};
+
+// The object name of the button that opens the list's editor, where a warning about its
+// lines sends the user: "Classi_Button", "Veicoli_Button", "Armi_Button".
+QString spawnListButton(SpawnList list);
+
+// The list's lines as a warning names them, with the label of its count:
+// the vehicle lines ("Тачки").
+QString citedSpawnList(SpawnList list);
