@@ -78,7 +78,7 @@ ExitStatus generateScript(const CommandLine& request, QTextStream& errors)
             report(errors, u"advice"_s, point);
         return true;
     };
-    steps.choosePath = [&request] {
+    steps.choosePath = [&request](ScriptInput&) {
         return std::optional<QString>(request.output);
     };
     try {

@@ -5,7 +5,7 @@
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
 
-GenerationResult generateScriptFile(const ScriptInput& input, const SpawnData& spawn,
+GenerationResult generateScriptFile(ScriptInput input, const SpawnData& spawn,
                                     const GenerationSteps& steps)
 {
     using Outcome = GenerationResult::Outcome;
@@ -17,9 +17,15 @@ GenerationResult generateScriptFile(const ScriptInput& input, const SpawnData& s
     const QStringList advice = scriptAdvice(input, spawn);
     if (!advice.isEmpty() && steps.goOnAfterAdvice && !steps.goOnAfterAdvice(advice))
         return {};
-    const std::optional<QString> path = steps.choosePath ? steps.choosePath() : std::nullopt;
+    const ScriptInput checked = input;
+    const std::optional<QString> path = steps.choosePath ? steps.choosePath(input) : std::nullopt;
     if (!path)
         return {};
+    // Whatever is written has passed the checks.
+    if (input != checked) {
+        if (std::optional<FailedCheck> failed = findFailedCheck(input, spawn))
+            return {Outcome::Refused, std::move(failed), QString()};
+    }
     saveScriptFile(*path, input, spawn);
     return {Outcome::Written, std::nullopt, *path};
 }

@@ -19,8 +19,9 @@ struct GenerationSteps
     // Called with the advice when there is any: whether to write anyway. The window asks,
     // the command line prints it and goes on.
     std::function<bool(const QStringList& advice)> goOnAfterAdvice;
-    // The file to write; nullopt stops (a cancelled save dialog).
-    std::function<std::optional<QString>()> choosePath;
+    // The file to write; nullopt stops (a cancelled save dialog). The window reads the form
+    // again here, once its dialog has closed, and may bring `input` up to date with it.
+    std::function<std::optional<QString>(ScriptInput& input)> choosePath;
 };
 
 // How one generation ended.
@@ -39,9 +40,10 @@ struct GenerationResult
 
 // The one way from a form to a script file: findFailedCheck(), then the steps' checksPassed,
 // scriptAdvice() handed to goOnAfterAdvice when not empty, choosePath, and saveScriptFile().
-// A refusal or a step saying no leaves any existing file as it was. Throws AppError as
-// saveScriptFile() does.
-GenerationResult generateScriptFile(const ScriptInput& input, const SpawnData& spawn,
+// An input that choosePath changed is checked again before it is written. A refusal or a
+// step saying no leaves any existing file as it was. Throws AppError as saveScriptFile()
+// does.
+GenerationResult generateScriptFile(ScriptInput input, const SpawnData& spawn,
                                     const GenerationSteps& steps);
 
 // The save's one entry point: writes the script of `input` and `spawn` to `path` with

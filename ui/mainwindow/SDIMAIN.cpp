@@ -128,10 +128,14 @@ TMain_Form::generate(const ScriptNameChoice& chooseName,
     steps.goOnAfterAdvice = [this](const QStringList& advice) {
         return askQuestionBox(this, tr("Advice"), adviceQuestion(advice));
     };
-    steps.choosePath = [&]() -> std::optional<QString> {
+    ScriptInput written = input;
+    steps.choosePath = [&](ScriptInput& current) -> std::optional<QString> {
         const std::optional<QString> name = chooseName ? chooseName() : askScriptName();
         if (!name)
             return std::nullopt;
+        // The script holds what the window shows once the name is confirmed.
+        current = scriptInput();
+        written = current;
         return targetFileName(*name);
     };
     const GenerationResult result = generateScriptFile(input, m_spawn, steps);
@@ -142,7 +146,7 @@ TMain_Form::generate(const ScriptNameChoice& chooseName,
     if (result.outcome != GenerationResult::Outcome::Written)
         return std::nullopt;
     // The script keeps the work: the form counts as saved, though not as a project.
-    m_savedProject = project(input);
+    m_savedProject = project(written);
     showProjectState();
     return result.path;
 }
