@@ -146,10 +146,10 @@ private:
     QColor currentChatColor() const;
     // A script's file name, asked for once the advice is accepted; nullopt: cancelled.
     using ScriptNameChoice = std::function<std::optional<QString>()>;
-    // What generating, the preview's save and compiling do, on the form read once: the
-    // checks (the first that fails shows its warning), `checksPassed` (the preview), the
+    // What generating, the preview's save and compiling do, through generateScriptFile():
+    // the checks (the first that fails shows its warning), `checksPassed` (the preview), the
     // advice question (when there is advice), the name (by default from the save dialog),
-    // the atomic save. The file written, or nullopt when nothing was.
+    // the form read again, the atomic save. The file written, or nullopt when nothing was.
     std::optional<QString>
     generate(const ScriptNameChoice& chooseName = {},
              const std::function<bool(const ScriptInput&)>& checksPassed = {});
