@@ -2,10 +2,7 @@
 
 #include "AppError.h"
 #include "ProjectFile.h"
-#include "ScriptAdvice.h"
-#include "ScriptChecks.h"
-#include "ScriptFile.h"
-#include "ScriptWriter.h"
+#include "ScriptGeneration.h"
 #include "server/CompilerRun.h"
 #include "server/ServerFolder.h"
 
@@ -75,22 +72,26 @@ ExitStatus generateScript(const CommandLine& request, QTextStream& errors)
     Project project = *opened.project;
     if (request.server)
         project.input.target = *request.server;
-    const ScriptInput& input = project.input;
-    const SpawnData& spawn = project.spawn;
-
-    if (const std::optional<FailedCheck> failed = findFailedCheck(input, spawn)) {
-        report(errors, u"error"_s, failed->message);
-        return ExitRefused;
-    }
-    for (const QString& point : scriptAdvice(input, spawn))
-        report(errors, u"advice"_s, point);
+    GenerationSteps steps;
+    steps.goOnAfterAdvice = [&errors](const QStringList& advice) {
+        for (const QString& point : advice)
+            report(errors, u"advice"_s, point);
+        return true;
+    };
+    steps.choosePath = [&request](ScriptInput&) {
+        return std::optional<QString>(request.output);
+    };
     try {
-        saveScript(request.output, [&](ScriptSink& out) { writeScript(input, spawn, out); });
+        const GenerationResult result = generateScriptFile(project.input, project.spawn, steps);
+        if (result.failed) {
+            report(errors, u"error"_s, result.failed->message);
+            return ExitRefused;
+        }
     } catch (const AppError& error) {
         report(errors, u"error"_s, error.message());
         return ExitRefused;
     }
     if (request.compile)
-        return compileScript(request, input.target, errors);
+        return compileScript(request, project.input.target, errors);
     return ExitWritten;
 }

@@ -1,8 +1,8 @@
 #include "PawnTokens.h"
 
 #include "CharacterNames.h"
-#include "FieldLabels.h"
 #include "PawnLexicon.h"
+#include "Quoted.h"
 
 #include <array>
 

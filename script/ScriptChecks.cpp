@@ -1,7 +1,7 @@
 #include "ScriptChecks.h"
 
 #include "CodePage.h"
-#include "LineLimit.h"
+#include "LineLengthCheck.h"
 #include "NumberCheck.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"

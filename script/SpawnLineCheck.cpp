@@ -132,24 +132,22 @@ std::optional<FailedCheck> firstRefusedSpawnLine(const ScriptInput& input, const
         QString field;
     };
     QList<List> lists;
-    const auto listed = [](const QString& what, const QString& field) {
-        return u"%1 (%2)"_s.arg(what, quoted(fieldLabel(field)));
-    };
+    const QString classes = spawnListButton(SpawnList::Classes);
     if (input.mode == GameMode::Deathmatch) {
         lists.append({&spawn.Classi_List, writtenLineCount(spawn.Classi_List, spawn.Classi_Count),
-                      listed(u"the class lines"_s, u"Classi_Button"_s), u"Classi_Button"_s});
+                      citedSpawnList(SpawnList::Classes), classes});
     } else if (spawn.teamsComplete()) {
         for (qint32 team = 0; team < spawn.Team_Count; ++team) {
             lists.append({&spawn.Team_Spawns.at(team), spawn.Team_Spawns.at(team).size(),
                           u"the class lines of team %1 (%2)"_s.arg(team + 1).arg(
-                              quoted(fieldLabel(u"Classi_Button"_s))),
-                          u"Classi_Button"_s});
+                              quoted(fieldLabel(classes))),
+                          classes});
         }
     }
     lists.append({&spawn.Veicoli_List, writtenLineCount(spawn.Veicoli_List, spawn.Veicoli_Count),
-                  listed(u"the vehicle lines"_s, u"Veicoli_Button"_s), u"Veicoli_Button"_s});
+                  citedSpawnList(SpawnList::Vehicles), spawnListButton(SpawnList::Vehicles)});
     lists.append({&spawn.Armi_List, writtenLineCount(spawn.Armi_List, spawn.Armi_Count),
-                  listed(u"the pickup lines"_s, u"Armi_Button"_s), u"Armi_Button"_s});
+                  citedSpawnList(SpawnList::Pickups), spawnListButton(SpawnList::Pickups)});
 
     for (const List& list : std::as_const(lists)) {
         for (qsizetype i = 0; i < list.count; ++i) {

@@ -1,8 +1,8 @@
 #include "SpawnLineSyntax.h"
 
 #include "Ascii.h"
-#include "FieldLabels.h"
 #include "PawnLexicon.h"
+#include "Quoted.h"
 
 #include <algorithm>
 #include <QVarLengthArray>

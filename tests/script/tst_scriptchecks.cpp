@@ -3,7 +3,7 @@
 
 #include "CodePage.h"
 #include "Inputs.h"
-#include "LineLimit.h"
+#include "LineLengthCheck.h"
 #include "ScriptChecks.h"
 #include "ScriptTesting.h"
 #include "ScriptWriter.h"

@@ -18,6 +18,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ScriptTarget)
+Q_DECLARE_METATYPE(Project)
 
 namespace {
 
@@ -188,6 +189,47 @@ private Q_SLOTS:
              {"--generate <project>", "--output <script>", "--server <server>", "--compile",
               "--compiler <pawncc>", "--include <folder>", "[project]"})
             QVERIFY2(help.out.contains(option), help.out.constData());
+    }
+
+    // Both go through one function: a project the checks refuse is refused in the same words,
+    // before anything is asked or written.
+    void sameRefusalAsTheWindow_data()
+    {
+        QTest::addColumn<Project>("project");
+        QTest::newRow("no name") << withName(QString());
+        QTest::newRow("a character the code page cannot hold") << withName(u"Arena \u263A"_s);
+        Project longChat = withName(u"Arena"_s);
+        longChat.input.FC_Chat_Check = true;
+        longChat.input.FC_Chat = QString(5000, u'a');
+        QTest::newRow("a line too long, by a field") << longChat;
+        Project badVehicle = withName(u"Arena"_s);
+        badVehicle.spawn.Veicoli_List = {u"AddStaticVehicle(411,0,0"_s};
+        badVehicle.spawn.Veicoli_Count = 1;
+        QTest::newRow("a spawn line that cannot compile") << badVehicle;
+    }
+    void sameRefusalAsTheWindow()
+    {
+        QFETCH(Project, project);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString projectPath = dir.filePath(u"gamemode.vantrelo"_s);
+        saveProject(projectPath, project);
+        const QString script = dir.filePath(u"gamemode.pwn"_s);
+        writeFile(script, "// my own additions\r\n");
+
+        const Run run = runProgram({u"--generate"_s, projectPath, u"--output"_s, script});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(readAll(script), QByteArray("// my own additions\r\n"));
+
+        MainWindowDriver form;
+        form->openProject(projectPath);
+        ModalAnswers answers;
+        MessageBoxSeen box;
+        answers.thenMessageBox(&box); // the warning, and no save dialog after it
+        form.click(u"Crea"_s);
+        VERIFY_ANSWERED(answers);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(QString::fromUtf8(run.err), u"Vantrelo: error: "_s + box.text + u"\n"_s);
     }
 
     void sameScriptAsTheWindow_data()

@@ -20,8 +20,12 @@ using namespace Qt::StringLiterals;
 
 Project TMain_Form::project() const
 {
-    return {scriptInput(), m_spawn, ui->N_Team->value(),
-            m_server ? m_server->folderPath() : QString()};
+    return project(scriptInput());
+}
+
+Project TMain_Form::project(const ScriptInput& input) const
+{
+    return {input, m_spawn, ui->N_Team->value(), m_server ? m_server->folderPath() : QString()};
 }
 
 void TMain_Form::showProject(const Project& project)

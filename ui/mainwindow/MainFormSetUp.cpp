@@ -185,10 +185,8 @@ void TMain_Form::setUpServerCommands()
         (target == ScriptTarget::OpenMp ? ui->ServerOpenMp : ui->ServerSamp037)->setChecked(true);
         rememberServer(target);
     };
-    host.writeScript = [this](const ScriptNameChoice& chooseName) -> std::optional<QString> {
-        if (!checksPass())
-            return std::nullopt;
-        return adviseAndSave(chooseName);
+    host.writeScript = [this](const ScriptNameChoice& chooseName) {
+        return generate(chooseName);
     };
     host.askScriptName = [this](const QString& folder) {
         return askScriptName(folder);

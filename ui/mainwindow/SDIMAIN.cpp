@@ -10,9 +10,8 @@
 #include "MessageBoxes.h"
 #include "Preview.h"
 #include "ProjectForm.h"
-#include "ScriptAdvice.h"
-#include "ScriptChecks.h"
 #include "ScriptFile.h"
+#include "ScriptGeneration.h"
 #include "ScriptSaveDialog.h"
 #include "ScriptWriter.h"
 #include "ServerSetting.h"
@@ -116,32 +115,40 @@ std::optional<QString> TMain_Form::askScriptName(const QString& folder)
     return m_lastScriptName;
 }
 
-bool TMain_Form::checksPass()
+std::optional<QString>
+TMain_Form::generate(const ScriptNameChoice& chooseName,
+                     const std::function<bool(const ScriptInput&)>& checksPassed)
 {
-    if (const std::optional<FailedCheck> failed = findFailedCheck(scriptInput(), m_spawn)) {
-        showWarningBox(this, failed->message);
-        goToField(failed->field);
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> TMain_Form::adviseAndSave(const ScriptNameChoice& chooseName)
-{
-    const QStringList advice = scriptAdvice(scriptInput(), m_spawn);
-    if (!advice.isEmpty() && !askQuestionBox(this, tr("Advice"), adviceQuestion(advice)))
-        return std::nullopt; // back to the window: nothing is written
-    const std::optional<QString> name = chooseName ? chooseName() : askScriptName();
-    if (!name)
-        return std::nullopt; // cancelled: nothing is written
-    // Read again: the script holds what the window shows once the name is confirmed.
     const ScriptInput input = scriptInput();
-    const QString path = targetFileName(*name);
-    saveScript(path, [&](ScriptSink& out) { writeScript(input, m_spawn, out); });
+    GenerationSteps steps;
+    if (checksPassed)
+        steps.checksPassed = [&] {
+            return checksPassed(input);
+        };
+    steps.goOnAfterAdvice = [this](const QStringList& advice) {
+        return askQuestionBox(this, tr("Advice"), adviceQuestion(advice));
+    };
+    ScriptInput written = input;
+    steps.choosePath = [&](ScriptInput& current) -> std::optional<QString> {
+        const std::optional<QString> name = chooseName ? chooseName() : askScriptName();
+        if (!name)
+            return std::nullopt;
+        // The script holds what the window shows once the name is confirmed.
+        current = scriptInput();
+        written = current;
+        return targetFileName(*name);
+    };
+    const GenerationResult result = generateScriptFile(input, m_spawn, steps);
+    if (result.failed) {
+        showWarningBox(this, result.failed->message);
+        goToField(result.failed->field);
+    }
+    if (result.outcome != GenerationResult::Outcome::Written)
+        return std::nullopt;
     // The script keeps the work: the form counts as saved, though not as a project.
-    m_savedProject = project();
+    m_savedProject = project(written);
     showProjectState();
-    return path;
+    return result.path;
 }
 
 QString TMain_Form::scriptText() const
@@ -181,21 +188,18 @@ void TMain_Form::FileExit1Execute()
 
 void TMain_Form::CreaClick()
 {
-    guarded(this, [this] {
-        if (checksPass())
-            adviseAndSave();
-    });
+    guarded(this, [this] { generate(); });
 }
 
 void TMain_Form::FilePreview1Execute()
 {
     guarded(this, [this] {
-        if (!checksPass())
-            return;
-        // A fresh window for every showing, gone when the handler ends.
-        TPreview_Box preview(scriptText(), this);
-        if (preview.exec() == QDialog::Accepted)
-            adviseAndSave();
+        // Its "Сохранить..." goes on to the advice; a fresh window for every showing, gone
+        // when it is answered.
+        generate({}, [this](const ScriptInput& input) {
+            TPreview_Box preview(buildScript(input, m_spawn).join(u'\n'), this);
+            return preview.exec() == QDialog::Accepted;
+        });
     });
 }
 

@@ -128,6 +128,8 @@ private:
     ScriptInput scriptInput() const;
     // The whole form with the spawn data, as a project file holds it.
     Project project() const;
+    // The same, with the script's values already read.
+    Project project(const ScriptInput& input) const;
     // Puts a project into the form and the spawn data; the field rules follow.
     void showProject(const Project& project);
     // Starts over on `project`, which counts as saved in `path` (empty: in no file yet).
@@ -148,14 +150,15 @@ private:
     QFileDialog* saveDialog();
     QColorDialog* chatColorDialog();
     QColor currentChatColor() const;
-    // Runs the checks; the first that fails shows its warning, and the answer is false.
-    bool checksPass();
     // A script's file name, asked for once the advice is accepted; nullopt: cancelled.
     using ScriptNameChoice = std::function<std::optional<QString>()>;
-    // What generating, the preview's save and compiling do once the checks have passed: the
+    // What generating, the preview's save and compiling do, through generateScriptFile():
+    // the checks (the first that fails shows its warning), `checksPassed` (the preview), the
     // advice question (when there is advice), the name (by default from the save dialog),
-    // the atomic save. The file written, or nullopt when nothing was.
-    std::optional<QString> adviseAndSave(const ScriptNameChoice& chooseName = {});
+    // the form read again, the atomic save. The file written, or nullopt when nothing was.
+    std::optional<QString>
+    generate(const ScriptNameChoice& chooseName = {},
+             const std::function<bool(const ScriptInput&)>& checksPassed = {});
     // The script's text as the file would decode to it, lines joined by line breaks.
     QString scriptText() const;
     // Puts the focus in the control named `name`, with an edit's text selected, so that the

@@ -1,4 +1,4 @@
-#include "LineLimit.h"
+#include "LineLengthCheck.h"
 
 #include "FieldLabels.h"
 #include "PawnString.h"
@@ -56,21 +56,22 @@ std::optional<Blame> blamedSpawnList(const QString& text, const ScriptInput& in,
         }
         return false;
     };
-    const auto listed = [](const QString& what, const QString& field) {
-        return Blame{u"%1 (%2)"_s.arg(what, quoted(fieldLabel(field))), field};
+    const auto listed = [](SpawnList list) {
+        return Blame{citedSpawnList(list), spawnListButton(list)};
     };
     if (in.mode == GameMode::Deathmatch && holds(spawn.Classi_List))
-        return listed(u"the class lines"_s, u"Classi_Button"_s);
+        return listed(SpawnList::Classes);
     if (in.mode == GameMode::TeamMatch) {
         for (qsizetype i = 0; i < spawn.Team_Spawns.size(); ++i) {
             if (holds(spawn.Team_Spawns.at(i)))
-                return Blame{u"the class lines of team %1"_s.arg(i + 1), u"Classi_Button"_s};
+                return Blame{u"the class lines of team %1"_s.arg(i + 1),
+                             spawnListButton(SpawnList::Classes)};
         }
     }
     if (holds(spawn.Veicoli_List))
-        return listed(u"the vehicle lines"_s, u"Veicoli_Button"_s);
+        return listed(SpawnList::Vehicles);
     if (holds(spawn.Armi_List))
-        return listed(u"the pickup lines"_s, u"Armi_Button"_s);
+        return listed(SpawnList::Pickups);
     return std::nullopt;
 }
 
@@ -109,12 +110,14 @@ std::optional<Blame> blamedText(const QString& text, qsizetype lineNumber, const
     }
     if (in.mode == GameMode::TeamMatch) {
         for (qsizetype i = 0; i < spawn.Team_Names.size(); ++i) {
-            consider(pawnStringLiteralBody(spawn.Team_Names.at(i)),
-                     Blame{u"the name of team %1"_s.arg(i + 1), u"Classi_Button"_s}, false, [&] {
-                         SpawnData without = spawn;
-                         without.Team_Names[i].clear();
-                         return lengthOfLine(in, without, lineNumber);
-                     });
+            consider(
+                pawnStringLiteralBody(spawn.Team_Names.at(i)),
+                Blame{u"the name of team %1"_s.arg(i + 1), spawnListButton(SpawnList::Classes)},
+                false, [&] {
+                    SpawnData without = spawn;
+                    without.Team_Names[i].clear();
+                    return lengthOfLine(in, without, lineNumber);
+                });
         }
     }
     return blamed;
