@@ -1,7 +1,7 @@
 #include "GenerateCommand.h"
 
 #include "AppError.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "ScriptAdvice.h"
 #include "ScriptChecks.h"
 #include "ScriptFile.h"

@@ -1,6 +1,6 @@
 #include "ScriptTarget.h"
 
-#include "SpawnLineCheck.h"
+#include "spawnline/SpawnLineCheck.h"
 
 #include <array>
 #include <QRegularExpression>

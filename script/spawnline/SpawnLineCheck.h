@@ -4,7 +4,7 @@
 #include "ScriptInput.h"
 #include "ScriptTarget.h"
 #include "SpawnData.h"
-#include "SpawnDeclarations.h"
+#include "spawnline/SpawnDeclarations.h"
 
 #include <optional>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "SpawnLineStatements.h"
+#include "spawnline/SpawnLineStatements.h"
 
 #include "Ascii.h"
 #include "FieldLabels.h"
-#include "SpawnLineSyntax.h"
+#include "spawnline/SpawnLineSyntax.h"
 
 #include <algorithm>
 

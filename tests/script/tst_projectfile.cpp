@@ -2,7 +2,7 @@
 // refuses is refused whole, with the file and the reason named.
 
 #include "AppError.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "SampleProjects.h"
 #include "ScriptChecks.h"
 #include "ScriptTesting.h"

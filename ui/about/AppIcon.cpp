@@ -1,4 +1,4 @@
-#include "AppIcon.h"
+#include "about/AppIcon.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // the pickup editor: a line-list editor for its statement.
 class TWeapons_Box : public LineListEditor

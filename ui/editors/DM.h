@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // the class editor: a line-list editor for its statement.
 class TDM_Box : public LineListEditor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // the vehicle editor: a line-list editor for its statement.
 class TVehicles_Box : public LineListEditor

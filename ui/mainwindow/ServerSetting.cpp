@@ -1,4 +1,4 @@
-#include "ServerSetting.h"
+#include "mainwindow/ServerSetting.h"
 
 #include <QSettings>
 
