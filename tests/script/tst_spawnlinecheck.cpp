@@ -2,6 +2,7 @@
 #include "ScriptChecks.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
+#include "spawnline/OpenMpSpawnLines.h"
 #include "spawnline/SpawnLineCheck.h"
 #include "SpawnLineTable.h"
 
