@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spawnline/PawnTokens.h"
-#include "spawnline/SpawnLineCheck.h"
+#include "spawnline/SpawnCall.h"
 
 #include <optional>
 #include <QList>
