@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/ServerSetting.h"
 #include "ScriptTarget.h"
 #include "server/ServerFolder.h"
+#include "server/ServerSetting.h"
 
 #include <functional>
 #include <optional>

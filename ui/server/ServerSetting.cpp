@@ -1,4 +1,4 @@
-#include "mainwindow/ServerSetting.h"
+#include "server/ServerSetting.h"
 
 #include <QSettings>
 
