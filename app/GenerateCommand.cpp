@@ -1,7 +1,7 @@
 #include "GenerateCommand.h"
 
 #include "AppError.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "ScriptGeneration.h"
 #include "server/CompilerRun.h"
 #include "server/ServerFolder.h"

@@ -1,8 +1,8 @@
-#include "AppIcon.h"
 #include "CommandLine.h"
+#include "common/AppIcon.h"
+#include "common/Language.h"
 #include "GenerateCommand.h"
-#include "Language.h"
-#include "SDIMAIN.h"
+#include "mainwindow/SDIMAIN.h"
 #include "Version.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 // idle for a second, is the time the window did not answer.
 //
 // Usage: bench_paste [rounds]     (default 3; any Qt platform, e.g. QT_QPA_PLATFORM=offscreen)
-#include "DM.h"
+#include "editors/DM.h"
+#include "editors/TM.h"
 #include "SpawnData.h"
-#include "TM.h"
 
 #include <algorithm>
 #include <cstdio>

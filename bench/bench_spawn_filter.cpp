@@ -1,6 +1,6 @@
 // The spawn line filter over the text of 1,000,000 pasted lines against a plain split of the
 // same text into lines.
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 #include <benchmark/benchmark.h>
 #include <QString>

@@ -4,7 +4,7 @@
 // call of many arguments, and an argument of many names that holds __emit at its end.
 #include "ScriptInput.h"
 #include "SpawnData.h"
-#include "SpawnLineCheck.h"
+#include "spawnline/SpawnLineCheck.h"
 
 #include <benchmark/benchmark.h>
 #include <QString>

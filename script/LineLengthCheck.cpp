@@ -4,6 +4,7 @@
 #include "PawnString.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
+#include "spawnline/OpenMpSpawnLines.h"
 #include "TypedFields.h"
 
 using namespace Qt::StringLiterals;

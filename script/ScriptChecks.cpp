@@ -5,7 +5,7 @@
 #include "NumberCheck.h"
 #include "ScriptFile.h"
 #include "ScriptWriter.h"
-#include "SpawnLineCheck.h"
+#include "spawnline/SpawnLineCheck.h"
 #include "TypedFields.h"
 
 using namespace Qt::StringLiterals;

@@ -5,6 +5,7 @@
 #include "KillRewards.h"
 #include "PawnString.h"
 #include "ScriptTarget.h"
+#include "spawnline/OpenMpSpawnLines.h"
 #include "TeamSections.h"
 #include "TypedFields.h"
 #include "Version.h"

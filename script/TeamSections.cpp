@@ -3,6 +3,7 @@
 #include "ColorLiteral.h"
 #include "KillRewards.h"
 #include "PawnString.h"
+#include "spawnline/OpenMpSpawnLines.h"
 
 using namespace Qt::StringLiterals;
 

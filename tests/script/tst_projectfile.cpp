@@ -3,7 +3,7 @@
 
 #include "AppError.h"
 #include "Fixtures.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "SampleProjects.h"
 #include "ScriptChecks.h"
 #include "ScriptTesting.h"

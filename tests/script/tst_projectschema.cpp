@@ -2,7 +2,7 @@
 // writes passes it, and documents the program would not write do not.
 
 #include "Fixtures.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "SampleProjects.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "Inputs.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
+#include "spawnline/OpenMpSpawnLines.h"
 #include "TestFiles.h"
 
 #include <QStringDecoder>

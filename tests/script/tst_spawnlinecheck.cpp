@@ -2,7 +2,8 @@
 #include "ScriptChecks.h"
 #include "ScriptTarget.h"
 #include "ScriptWriter.h"
-#include "SpawnLineCheck.h"
+#include "spawnline/OpenMpSpawnLines.h"
+#include "spawnline/SpawnLineCheck.h"
 #include "SpawnLineTable.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 // colour with three different components, many teams and teams left over beyond Team_Count.
 // Each passes the generate command's checks.
 
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <QList>
 #include <QString>

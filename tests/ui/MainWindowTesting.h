@@ -4,11 +4,11 @@
 // user does, and reading the state of its controls. Driving controls and answering modal
 // windows are shared with the other widget tests.
 
-#include "ColorPanel.h"
-#include "FieldStyle.h"
-#include "KeyFilters.h"
+#include "common/ColorPanel.h"
+#include "mainwindow/FieldStyle.h"
+#include "mainwindow/KeyFilters.h"
+#include "mainwindow/SDIMAIN.h"
 #include "ModalTesting.h"
-#include "SDIMAIN.h"
 #include "WidgetTesting.h"
 
 #include <memory>

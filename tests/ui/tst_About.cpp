@@ -1,10 +1,10 @@
 // The About box: its window, controls and logo, how it closes, and the main window's About
 // command that builds a fresh one for each use and leaves none behind.
-#include "ABOUT.h"
+#include "about/ABOUT.h"
+#include "common/Site.h"
+#include "mainwindow/SDIMAIN.h"
 #include "MainWindowTesting.h"
 #include "ModalTesting.h"
-#include "SDIMAIN.h"
-#include "Site.h"
 #include "WidgetTesting.h"
 
 #include <QAction>

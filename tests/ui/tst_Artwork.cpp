@@ -1,7 +1,7 @@
 // The pictures the windows show, loaded the way the program loads them. This program only
 // links the static window library: the pictures being found at all shows that the library
 // brings its resources along without any initialisation call.
-#include "AppIcon.h"
+#include "common/AppIcon.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "Fixtures.h"
 #include "MainWindowTesting.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "SampleProjects.h"
 #include "server/CompilerMessages.h"
 #include "ServerLayout.h"

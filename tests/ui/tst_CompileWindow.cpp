@@ -1,10 +1,10 @@
 // The "Компиляция" window: the command line, the messages in a table, the summary with the
 // .amx and the counts or the failure's explanation, the raw output, cancelling, and a
 // double-clicked message telling where it points.
-#include "CompileWindow.h"
-#include "Language.h"
+#include "common/Language.h"
 #include "ModalTesting.h"
 #include "server/CompilerCommand.h"
+#include "server/CompileWindow.h"
 #include "TestFiles.h"
 #include "WidgetTesting.h"
 

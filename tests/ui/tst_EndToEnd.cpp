@@ -2,10 +2,10 @@
 // lines entered through the editors, the script generated through the save dialog and
 // compared byte for byte with a script written out by hand.
 
-#include "ColorPanel.h"
+#include "common/ColorPanel.h"
+#include "common/Language.h"
 #include "Fixtures.h"
 #include "Golden.h"
-#include "Language.h"
 #include "MainWindowTesting.h"
 #include "TestFiles.h"
 

@@ -2,12 +2,12 @@
 // input as a project, generates every golden script byte for byte.
 
 #include "CodePage.h"
+#include "common/Language.h"
 #include "Fixtures.h"
 #include "Golden.h"
 #include "GoldenCases.h"
-#include "Language.h"
 #include "MainWindowTesting.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "ScriptAdvice.h"
 #include "TestFiles.h"
 

@@ -1,9 +1,9 @@
 // The help menu: four pages of the maker's web site and the About box.
 
-#include "ABOUT.h"
+#include "about/ABOUT.h"
+#include "common/Site.h"
+#include "mainwindow/WebPages.h"
 #include "MainWindowTesting.h"
-#include "Site.h"
-#include "WebPages.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,13 +2,13 @@
 // file dropped onto the memo, with the file read as UTF-8 or windows-1251.
 
 #include "CodePage.h"
-#include "DM.h"
+#include "editors/DM.h"
+#include "editors/SpawnMemo.h"
+#include "editors/TM.h"
 #include "ModalTesting.h"
 #include "PastedBlanks.h"
-#include "SpawnFile.h"
-#include "SpawnMemo.h"
+#include "spawnline/SpawnFile.h"
 #include "TestFiles.h"
-#include "TM.h"
 #include "WidgetTesting.h"
 
 #include <QMenu>

@@ -2,8 +2,8 @@
 // menu that switches every open window at once and is remembered, Qt's own texts following,
 // and the warnings quoting captions in the window's language.
 
+#include "common/Language.h"
 #include "FieldLabels.h"
-#include "Language.h"
 #include "MainWindowTesting.h"
 
 #include <QMenu>

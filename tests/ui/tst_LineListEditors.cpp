@@ -1,12 +1,12 @@
 // The class, vehicle and pickup editors: one editing cycle each, driven through the real
 // modal window.
 
-#include "Armi.h"
-#include "DM.h"
+#include "editors/Armi.h"
+#include "editors/DM.h"
+#include "editors/Veicoli.h"
 #include "ModalTesting.h"
 #include "PastedBlanks.h"
-#include "SpawnLines.h"
-#include "Veicoli.h"
+#include "spawnline/SpawnLines.h"
 #include "WidgetTesting.h"
 
 #include <QMimeData>

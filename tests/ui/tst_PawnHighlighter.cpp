@@ -1,7 +1,7 @@
 // The preview's PAWN colouring: a few lines holding each kind of token, and the format found
 // at given places.
 
-#include "PawnHighlighter.h"
+#include "preview/PawnHighlighter.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>

@@ -1,12 +1,12 @@
 // Empty fields that say what goes in them, and number fields too narrow for their text that
 // show its beginning once the focus has left them.
 
-#include "Armi.h"
-#include "DM.h"
+#include "editors/Armi.h"
+#include "editors/DM.h"
+#include "editors/TM.h"
+#include "editors/Veicoli.h"
 #include "Inputs.h"
 #include "MainWindowTesting.h"
-#include "TM.h"
-#include "Veicoli.h"
 
 #include <functional>
 #include <QLineEdit>

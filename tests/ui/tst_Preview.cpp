@@ -3,9 +3,9 @@
 // never opens past a failing check; advice comes as one Yes/No question before the save
 // dialog, for generating and for the preview's save alike.
 
-#include "CodeView.h"
 #include "MainWindowTesting.h"
-#include "PawnHighlighter.h"
+#include "preview/CodeView.h"
+#include "preview/PawnHighlighter.h"
 #include "TestFiles.h"
 
 #include <QClipboard>

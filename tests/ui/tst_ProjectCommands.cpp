@@ -2,7 +2,7 @@
 // projects, and the question before a changed form is put aside.
 
 #include "MainWindowTesting.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "SampleProjects.h"
 #include "ScriptTesting.h"
 #include "ScriptWriter.h"

@@ -3,7 +3,7 @@
 // CTest runs this program under a Russian locale and under LANG=C; both start the window in
 // Russian, as a first start does, so Qt's own texts are Russian too.
 
-#include "Language.h"
+#include "common/Language.h"
 #include "MainWindowTesting.h"
 
 #include <QDialogButtonBox>

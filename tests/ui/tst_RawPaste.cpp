@@ -1,9 +1,9 @@
 // A raw position from the game (/rs, rawpositions.txt) pasted whole into a coordinate field
 // fills the row of fields from there.
 
+#include "mainwindow/RawPositionPaste.h"
 #include "MainWindowTesting.h"
 #include "PastedBlanks.h"
-#include "RawPositionPaste.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,12 +1,12 @@
 // The server menu from a filled form to a running server: choosing the server folder,
 // compiling into its gamemodes/ with the fake compiler, the mode question, and running the
 // fake server in its window until it is stopped.
-#include "CompileWindow.h"
 #include "Inputs.h"
 #include "MainWindowTesting.h"
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
+#include "server/CompileWindow.h"
+#include "server/ServerWindow.h"
 #include "ServerLayout.h"
-#include "ServerWindow.h"
 #include "TestFiles.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // A game server's run: its output as it comes, from the console or from the log file the
 // server writes, its end by itself or when stopped, and no process left behind.
-#include "ServerRun.h"
+#include "server/ServerRun.h"
 #include "TestFiles.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The "Сервер" window: the server's output live, stopping and restarting it, its end with
 // the exit status and a hint for a well-known mistake, and closing it while it runs.
 #include "ModalTesting.h"
-#include "ServerWindow.h"
+#include "server/ServerWindow.h"
 #include "WidgetTesting.h"
 
 #include <QLabel>

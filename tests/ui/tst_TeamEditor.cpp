@@ -1,10 +1,10 @@
 // The team editor, opened as the class button opens it in team-match mode and driven
 // through its real modal window, its colour dialog and its warning box.
 
-#include "ColorPanel.h"
-#include "HandlerGuard.h"
+#include "common/ColorPanel.h"
+#include "common/HandlerGuard.h"
+#include "editors/TM.h"
 #include "ModalTesting.h"
-#include "TM.h"
 #include "WidgetTesting.h"
 
 #include <QColorDialog>

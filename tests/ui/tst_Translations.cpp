@@ -1,17 +1,17 @@
 // The English translation: complete in its file, complete in the windows, and every text in
 // either language fitting its control at the designed sizes.
 
-#include "ABOUT.h"
-#include "Armi.h"
-#include "CompileWindow.h"
-#include "DM.h"
-#include "Language.h"
+#include "about/ABOUT.h"
+#include "common/Language.h"
+#include "editors/Armi.h"
+#include "editors/DM.h"
+#include "editors/TM.h"
+#include "editors/Veicoli.h"
+#include "mainwindow/ScriptSaveDialog.h"
 #include "MainWindowTesting.h"
-#include "Preview.h"
-#include "ScriptSaveDialog.h"
-#include "ServerWindow.h"
-#include "TM.h"
-#include "Veicoli.h"
+#include "preview/Preview.h"
+#include "server/CompileWindow.h"
+#include "server/ServerWindow.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "ABOUT.h"
+#include "about/ABOUT.h"
 
-#include "Fonts.h"
-#include "ScreenCentre.h"
-#include "Site.h"
+#include "common/Fonts.h"
+#include "common/ScreenCentre.h"
+#include "common/Site.h"
 #include "ui_ABOUT.h"
 #include "Version.h"
 

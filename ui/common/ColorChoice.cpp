@@ -1,4 +1,4 @@
-#include "ColorChoice.h"
+#include "common/ColorChoice.h"
 
 #include <QColorDialog>
 

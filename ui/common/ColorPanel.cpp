@@ -1,4 +1,4 @@
-#include "ColorPanel.h"
+#include "common/ColorPanel.h"
 
 #include <QMouseEvent>
 

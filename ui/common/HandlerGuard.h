@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppError.h"
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <exception>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
-#include "ScreenCentre.h"
+#include "common/ScreenCentre.h"
 #include "Version.h"
 
 #include <QCoreApplication>

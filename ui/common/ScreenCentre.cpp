@@ -1,4 +1,4 @@
-#include "ScreenCentre.h"
+#include "common/ScreenCentre.h"
 
 #include <QGuiApplication>
 #include <QScreen>

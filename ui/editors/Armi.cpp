@@ -1,6 +1,6 @@
-#include "Armi.h"
+#include "editors/Armi.h"
 
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // Armi: the pickup list, a line-list editor for AddStaticPickup lines; the name means weapons.
 class TWeapons_Box : public LineListEditor

@@ -1,6 +1,6 @@
-#include "DM.h"
+#include "editors/DM.h"
 
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 using namespace Qt::StringLiterals;
 

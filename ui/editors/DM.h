@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // DM (deathmatch): the class editor, a line-list editor for the AddPlayerClass lines a
 // deathmatch spawns its players from.

@@ -1,6 +1,6 @@
-#include "EditorWindow.h"
+#include "editors/EditorWindow.h"
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 #include "ui_LineListEditor.h"
 
 #include <QEvent>

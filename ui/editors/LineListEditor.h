@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorWindow.h"
+#include "editors/EditorWindow.h"
 
 #include <memory>
 #include <QPoint>

@@ -1,9 +1,9 @@
-#include "SpawnMemo.h"
+#include "editors/SpawnMemo.h"
 
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
 #include "PlainBlanks.h"
-#include "SpawnFile.h"
+#include "spawnline/SpawnFile.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

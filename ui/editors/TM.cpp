@@ -1,13 +1,13 @@
-#include "TM.h"
+#include "editors/TM.h"
 
 #include "AppError.h"
-#include "ColorChoice.h"
-#include "ColorPanel.h"
-#include "ColorValue.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "SpawnLines.h"
-#include "SpawnMemo.h"
+#include "common/ColorChoice.h"
+#include "common/ColorPanel.h"
+#include "common/ColorValue.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
+#include "editors/SpawnMemo.h"
+#include "spawnline/SpawnLines.h"
 #include "ui_TM.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 // TM (team match): the team editor, opened by the class button when the mode is team match.
 
-#include "EditorWindow.h"
+#include "editors/EditorWindow.h"
 #include "SpawnData.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Veicoli.h"
+#include "editors/Veicoli.h"
 
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 using namespace Qt::StringLiterals;
 

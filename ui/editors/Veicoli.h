@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineListEditor.h"
+#include "editors/LineListEditor.h"
 
 // Veicoli: the vehicle list, a line-list editor for vehicle lines; the name means vehicles.
 class TVehicles_Box : public LineListEditor

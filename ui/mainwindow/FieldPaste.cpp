@@ -1,4 +1,4 @@
-#include "FieldPaste.h"
+#include "mainwindow/FieldPaste.h"
 
 #include "PlainBlanks.h"
 

@@ -1,4 +1,4 @@
-#include "FieldStyle.h"
+#include "mainwindow/FieldStyle.h"
 
 #include <QApplication>
 #include <QEvent>

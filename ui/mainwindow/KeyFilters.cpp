@@ -1,4 +1,4 @@
-#include "KeyFilters.h"
+#include "mainwindow/KeyFilters.h"
 
 #include <QApplication>
 #include <QKeyEvent>

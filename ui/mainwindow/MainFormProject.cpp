@@ -1,14 +1,14 @@
 // The main window's project commands: the form saved as a project file and opened again, the
 // recent projects, and the question before a changed form is thrown away.
 
-#include "ColorValue.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "ProjectDialogs.h"
-#include "ProjectForm.h"
-#include "RecentProjects.h"
-#include "SDIMAIN.h"
-#include "ServerCommands.h"
+#include "common/ColorValue.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
+#include "mainwindow/ProjectDialogs.h"
+#include "mainwindow/ProjectForm.h"
+#include "mainwindow/RecentProjects.h"
+#include "mainwindow/SDIMAIN.h"
+#include "server/ServerCommands.h"
 #include "ui_SDIMAIN.h"
 #include "Version.h"
 

@@ -1,12 +1,12 @@
 // The main window's field rules: check boxes enable their fields, the radio buttons switch
 // the mode, the key filters guard the number fields, the colour panel chooses the chat colour.
 
-#include "ColorChoice.h"
-#include "ColorPanel.h"
-#include "FieldStyle.h"
-#include "HandlerGuard.h"
-#include "KeyFilters.h"
-#include "SDIMAIN.h"
+#include "common/ColorChoice.h"
+#include "common/ColorPanel.h"
+#include "common/HandlerGuard.h"
+#include "mainwindow/FieldStyle.h"
+#include "mainwindow/KeyFilters.h"
+#include "mainwindow/SDIMAIN.h"
 #include "ui_SDIMAIN.h"
 
 #include <QColorDialog>

@@ -1,6 +1,6 @@
-#include "ProjectDialogs.h"
+#include "mainwindow/ProjectDialogs.h"
 
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

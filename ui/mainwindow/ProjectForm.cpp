@@ -1,6 +1,6 @@
-#include "ProjectForm.h"
+#include "mainwindow/ProjectForm.h"
 
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "TypedFields.h"
 #include "ui_SDIMAIN.h"
 

@@ -1,4 +1,4 @@
-#include "RawPositionPaste.h"
+#include "mainwindow/RawPositionPaste.h"
 
 #include "NumberCheck.h"
 #include "PlainBlanks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldPaste.h"
+#include "mainwindow/FieldPaste.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "RecentProjects.h"
+#include "mainwindow/RecentProjects.h"
 
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

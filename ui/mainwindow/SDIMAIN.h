@@ -2,7 +2,7 @@
 
 // SDIMAIN (single-document main form): the main window, TMain_Form.
 
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "ScriptInput.h"
 #include "SpawnData.h"
 

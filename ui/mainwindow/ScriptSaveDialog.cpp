@@ -1,4 +1,4 @@
-#include "ScriptSaveDialog.h"
+#include "mainwindow/ScriptSaveDialog.h"
 
 #include "ScriptFile.h"
 

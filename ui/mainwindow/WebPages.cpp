@@ -1,4 +1,4 @@
-#include "WebPages.h"
+#include "mainwindow/WebPages.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "CodeView.h"
+#include "preview/CodeView.h"
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 
 #include <QPainter>
 #include <QPaintEvent>

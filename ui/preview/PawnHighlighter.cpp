@@ -1,4 +1,4 @@
-#include "PawnHighlighter.h"
+#include "preview/PawnHighlighter.h"
 
 #include "PawnLexicon.h"
 

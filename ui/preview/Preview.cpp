@@ -1,6 +1,6 @@
-#include "Preview.h"
+#include "preview/Preview.h"
 
-#include "PawnHighlighter.h"
+#include "preview/PawnHighlighter.h"
 #include "ui_Preview.h"
 #include "Version.h"
 

@@ -1,6 +1,6 @@
-#include "CompileWindow.h"
+#include "server/CompileWindow.h"
 
-#include "Language.h"
+#include "common/Language.h"
 #include "ui_CompileWindow.h"
 
 #include <QClipboard>

@@ -1,15 +1,15 @@
-#include "ServerCommands.h"
+#include "server/ServerCommands.h"
 
 #include "AppError.h"
-#include "CompileWindow.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "Preview.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
+#include "preview/Preview.h"
 #include "server/CompilerCommand.h"
 #include "server/CompilerMessages.h"
 #include "server/CompilerRun.h"
+#include "server/CompileWindow.h"
 #include "server/ServerConfig.h"
-#include "ServerWindow.h"
+#include "server/ServerWindow.h"
 
 #include <QCryptographicHash>
 #include <QDir>

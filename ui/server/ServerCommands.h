@@ -2,7 +2,7 @@
 
 #include "ScriptTarget.h"
 #include "server/ServerFolder.h"
-#include "ServerSetting.h"
+#include "server/ServerSetting.h"
 
 #include <functional>
 #include <optional>

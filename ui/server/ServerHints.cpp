@@ -1,4 +1,4 @@
-#include "ServerHints.h"
+#include "server/ServerHints.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ServerRun.h"
+#include "server/ServerRun.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ServerWindow.h"
+#include "server/ServerWindow.h"
 
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "ServerHints.h"
+#include "common/HandlerGuard.h"
+#include "common/MessageBoxes.h"
+#include "server/ServerHints.h"
 #include "ui_ServerWindow.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServerRun.h"
+#include "server/ServerRun.h"
 
 #include <memory>
 #include <QWidget>

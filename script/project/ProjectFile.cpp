@@ -1,9 +1,9 @@
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include "AppError.h"
-#include "JsonMembers.h"
 #include "OrderedJson.h"
-#include "SpawnLines.h"
+#include "project/JsonMembers.h"
+#include "spawnline/SpawnLines.h"
 #include "TypedFields.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "ScriptInput.h"
 #include "ScriptTarget.h"
 #include "SpawnData.h"
-#include "SpawnDeclarations.h"
+#include "spawnline/SpawnCall.h"
 
 #include <optional>
 #include <QList>
@@ -15,27 +15,6 @@
 // warning, which this project counts as failing too) with the target's includes? It refuses
 // only what surely fails; a line it cannot judge passes. Each line is judged as it stands in
 // the script: after four blanks, between lines that are whole statements.
-
-// One argument of a call: where it stands in the line (blanks and comments around it
-// included), the parameter it gives (by place, or by name as in ".weapon1 = 24") and, when its
-// value is a plain number (an optional minus and a number token), the number's span with its
-// sign.
-struct SpawnArgument
-{
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    qsizetype parameter = -1;   // index into the declaration's parameters
-    qsizetype numberBegin = -1; // -1: not a plain number
-    qsizetype numberEnd = -1;
-    bool isFloat = false; // the plain number holds a point
-};
-
-// A call of a spawn statement found at the start of a statement of the line.
-struct SpawnCall
-{
-    const SpawnDeclaration* declaration = nullptr;
-    QList<SpawnArgument> arguments;
-};
 
 // The calls of spawn statements that the line's statements begin with, each with its
 // declaration for `target`, in order; empty when the line is refused or cannot be read.

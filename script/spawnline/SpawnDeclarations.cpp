@@ -1,4 +1,4 @@
-#include "SpawnDeclarations.h"
+#include "spawnline/SpawnDeclarations.h"
 
 namespace {
 

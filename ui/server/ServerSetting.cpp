@@ -1,4 +1,4 @@
-#include "ServerSetting.h"
+#include "server/ServerSetting.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 bool passesSpawnLineFilter(QStringView line, QStringView statement)
 {

@@ -1,6 +1,6 @@
-#include "SpawnCallCheck.h"
+#include "spawnline/SpawnCallCheck.h"
 
-#include "SpawnLineSyntax.h"
+#include "spawnline/SpawnLineSyntax.h"
 
 #include <QVarLengthArray>
 

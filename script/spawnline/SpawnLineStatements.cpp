@@ -1,9 +1,9 @@
-#include "SpawnLineStatements.h"
+#include "spawnline/SpawnLineStatements.h"
 
 #include "Ascii.h"
 #include "FieldLabels.h"
 #include "PawnLexicon.h"
-#include "SpawnLineSyntax.h"
+#include "spawnline/SpawnLineSyntax.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "SpawnLineCheck.h"
+#include "spawnline/SpawnLineCheck.h"
 
 #include "FieldLabels.h"
-#include "PawnTokens.h"
-#include "SpawnCallCheck.h"
-#include "SpawnLines.h"
-#include "SpawnLineStatements.h"
-#include "SpawnLineSyntax.h"
+#include "spawnline/PawnTokens.h"
+#include "spawnline/SpawnCallCheck.h"
+#include "spawnline/SpawnLines.h"
+#include "spawnline/SpawnLineStatements.h"
+#include "spawnline/SpawnLineSyntax.h"
 
 using namespace Qt::StringLiterals;
 using namespace PawnTokens;

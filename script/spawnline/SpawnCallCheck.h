@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PawnTokens.h"
-#include "SpawnLineCheck.h"
+#include "spawnline/PawnTokens.h"
+#include "spawnline/SpawnCall.h"
 
 #include <optional>
 #include <QList>

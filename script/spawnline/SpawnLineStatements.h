@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PawnTokens.h"
+#include "spawnline/PawnTokens.h"
 
 #include <optional>
 #include <QHash>

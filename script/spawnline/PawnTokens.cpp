@@ -1,4 +1,4 @@
-#include "PawnTokens.h"
+#include "spawnline/PawnTokens.h"
 
 #include "CharacterNames.h"
 #include "PawnLexicon.h"

@@ -1,4 +1,4 @@
-#include "SpawnLineSyntax.h"
+#include "spawnline/SpawnLineSyntax.h"
 
 #include "Ascii.h"
 #include "PawnLexicon.h"

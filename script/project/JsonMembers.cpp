@@ -1,6 +1,6 @@
-#include "JsonMembers.h"
+#include "project/JsonMembers.h"
 
-#include "SpawnLines.h"
+#include "spawnline/SpawnLines.h"
 
 #include <algorithm>
 #include <cmath>

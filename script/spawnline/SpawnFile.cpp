@@ -1,4 +1,4 @@
-#include "SpawnFile.h"
+#include "spawnline/SpawnFile.h"
 
 #include "FieldLabels.h"
 
