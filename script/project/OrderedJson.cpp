@@ -1,4 +1,4 @@
-#include "OrderedJson.h"
+#include "project/OrderedJson.h"
 
 #include <algorithm>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "project/ProjectFile.h"
 
 #include "AppError.h"
-#include "OrderedJson.h"
 #include "project/JsonMembers.h"
+#include "project/OrderedJson.h"
 #include "spawnline/SpawnLines.h"
 #include "TypedFields.h"
 
