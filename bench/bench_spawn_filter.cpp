@@ -41,7 +41,7 @@ void BM_FilterSpawnLines(benchmark::State& state)
 {
     const QString& text = pastedText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(filterSpawnLines(text, SpawnStatement::Class));
+        benchmark::DoNotOptimize(spawnline::filterSpawnLines(text, spawnline::kClassStatement));
 }
 
 // The floor: the same text cut into one string per line.

@@ -50,7 +50,7 @@ void BM_CheckLongLine(benchmark::State& state)
     const auto target = state.range(0) == 0 ? ScriptTarget::Samp037 : ScriptTarget::OpenMp;
     const QString line = longLine(static_cast<Shape>(state.range(1)), state.range(2));
     for (auto _ : state)
-        benchmark::DoNotOptimize(spawnLineRefusal(line, target));
+        benchmark::DoNotOptimize(spawnline::spawnLineRefusal(line, target));
     state.SetBytesProcessed(state.iterations() * line.size());
 }
 
@@ -66,7 +66,7 @@ void BM_CheckProject(benchmark::State& state)
         spawn.Veicoli_List.append(line);
     spawn.Veicoli_Count = 10'000;
     for (auto _ : state)
-        benchmark::DoNotOptimize(firstRefusedSpawnLine(input, spawn));
+        benchmark::DoNotOptimize(spawnline::firstRefusedSpawnLine(input, spawn));
     state.SetBytesProcessed(state.iterations() * line.size() * 10'000);
 }
 

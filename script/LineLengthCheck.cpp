@@ -52,7 +52,7 @@ std::optional<Blame> blamedSpawnList(const QString& text, const ScriptInput& in,
         for (const QString& line : lines) {
             if (text.size() == line.size() + 4 && text.endsWith(line))
                 return true;
-            if (text.sliced(4) == spawnLineFor(in.target, line))
+            if (text.sliced(4) == spawnline::spawnLineFor(in.target, line))
                 return true;
         }
         return false;

@@ -53,7 +53,7 @@ std::optional<FailedCheck> findFailedCheck(const ScriptInput& input, const Spawn
         return FailedCheck{*failed, QString()};
     if (auto failed = firstBadNumber(input))
         return failed;
-    if (auto failed = firstRefusedSpawnLine(input, spawn))
+    if (auto failed = spawnline::firstRefusedSpawnLine(input, spawn))
         return failed;
     CheckingSink checked(input, spawn);
     writeScript(input, spawn, checked);

@@ -100,7 +100,7 @@ void appendOnGameModeInit(ScriptSink& out, const Context& c)
 {
     // A stored spawn line as the target's script holds it.
     const auto spawnLine = [&](const QString& line) {
-        return spawnLineFor(c.in.target, line);
+        return spawnline::spawnLineFor(c.in.target, line);
     };
     appendCallback(out, u"public OnGameModeInit()"_s, [&] {
         out << u"    SetGameModeText(\""_s + pawnStringLiteralBody(c.in.NomeGM) + u"\");"_s;

@@ -23,7 +23,7 @@ void appendClassLines(ScriptSink& out, const SpawnData& spawn, ScriptTarget targ
 {
     for (qint32 team = 0; team < spawn.Team_Count; ++team) {
         for (const QString& line : spawn.Team_Spawns.at(team))
-            out << u"    "_s + spawnLineFor(target, line);
+            out << u"    "_s + spawnline::spawnLineFor(target, line);
     }
 }
 

@@ -85,7 +85,8 @@ QStringList JsonMembers::lines(QLatin1StringView key, QStringView statement) con
             refuse(key, u"a list of lines"_s);
         lines << line.toString();
         const QString& kept = lines.constLast();
-        if (!passesSpawnLineFilter(kept, statement) || kept.contains(u'\n') || kept.contains(u'\r'))
+        if (!spawnline::passesSpawnLineFilter(kept, statement) || kept.contains(u'\n') ||
+            kept.contains(u'\r'))
             throw ProjectRefusal{u"%1line %2 of \"%3\" is not one %4 line."_s.arg(
                 m_where, QString::number(lines.size()), key, statement)};
     }

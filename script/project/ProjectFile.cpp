@@ -65,9 +65,9 @@ struct LineList
 };
 
 constexpr LineList kLineLists[] = {
-    {"classes"_L1, &SpawnData::Classi_List, SpawnStatement::Class},
-    {"vehicles"_L1, &SpawnData::Veicoli_List, SpawnStatement::Vehicle},
-    {"pickups"_L1, &SpawnData::Armi_List, SpawnStatement::Pickup},
+    {"classes"_L1, &SpawnData::Classi_List, spawnline::kClassStatement},
+    {"vehicles"_L1, &SpawnData::Veicoli_List, spawnline::kVehicleStatement},
+    {"pickups"_L1, &SpawnData::Armi_List, spawnline::kPickupStatement},
 };
 
 // A key of version 2 and where version 1 kept the same value.
@@ -238,7 +238,7 @@ Project readForm(const JsonMembers& document, const DocumentKeys& keys)
         const JsonMembers team(teams.at(i).toObject(), u"team %1: "_s.arg(i + 1));
         spawn.Team_Names << team.text(keys.team(kTeamNameKey), QString());
         spawn.Team_Colors << team.color(keys.team(kTeamColourKey), 0);
-        spawn.Team_Spawns << team.lines(keys.team(kTeamClassesKey), SpawnStatement::Class);
+        spawn.Team_Spawns << team.lines(keys.team(kTeamClassesKey), spawnline::kClassStatement);
     }
     return project;
 }

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace spawnline {
+
 namespace {
 
 struct Weapon
@@ -140,3 +142,5 @@ QString withOpenMpTags(const QString& line)
     written += QStringView(line).sliced(copied);
     return written;
 }
+
+} // namespace spawnline

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace spawnline {
+
 // A stored spawn line (class, vehicle or pickup) as the script holds it for `target`. SA-MP
 // takes it byte for byte; for open.mp see withOpenMpTags().
 QString spawnLineFor(ScriptTarget target, const QString& line);
@@ -17,3 +19,5 @@ QString spawnLineFor(ScriptTarget target, const QString& line);
 // Everything else (blanks, comments, names, what follows the call) stays as it is; a line the
 // spawn-line check refuses comes back unchanged.
 QString withOpenMpTags(const QString& line);
+
+} // namespace spawnline

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 using namespace PawnLexicon;
 
-namespace PawnTokens {
+namespace spawnline {
 
 namespace {
 
@@ -175,4 +175,4 @@ Scan scan(QStringView line)
     return out;
 }
 
-} // namespace PawnTokens
+} // namespace spawnline

@@ -8,7 +8,7 @@
 // A line read as the compiler's scanner reads it: names, numbers, texts, characters and
 // operators, with the comments and blanks left out. Words, literals and numbers follow
 // PawnLexicon, which the preview's colouring reads them by too.
-namespace PawnTokens {
+namespace spawnline {
 
 enum class TokenKind
 {
@@ -72,4 +72,4 @@ struct Reader
 // `text` in quotes, as the reasons show a piece of the line.
 QString shown(QStringView text);
 
-} // namespace PawnTokens
+} // namespace spawnline

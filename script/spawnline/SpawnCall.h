@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace spawnline {
+
 // One argument of a call: where it stands in the line (blanks and comments around it
 // included), the parameter it gives (by place, or by name as in ".weapon1 = 24") and, when its
 // value is a plain number (an optional minus and a number token), the number's span with its
@@ -24,3 +26,5 @@ struct SpawnCall
     const SpawnDeclaration* declaration = nullptr;
     QList<SpawnArgument> arguments;
 };
+
+} // namespace spawnline

@@ -5,8 +5,8 @@
 #include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
-using namespace PawnTokens;
-using namespace SpawnLineSyntax;
+
+namespace spawnline {
 
 namespace {
 
@@ -230,3 +230,5 @@ std::optional<QString> judgeSpawnCall(const Reader& r, qsizetype first, qsizetyp
     calls.append(call);
     return std::nullopt;
 }
+
+} // namespace spawnline

@@ -1,5 +1,7 @@
 #include "spawnline/SpawnDeclarations.h"
 
+namespace spawnline {
+
 namespace {
 
 using K = SpawnParameterKind;
@@ -108,3 +110,5 @@ const SpawnDeclaration* spawnDeclaration(ScriptTarget target, QStringView name)
     }
     return nullptr;
 }
+
+} // namespace spawnline

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <span>
 
+namespace spawnline {
+
 // The five spawn statements as the target's includes declare them, written down as data: the
 // spawn-line check judges a call's arguments against them.
 
@@ -39,3 +41,5 @@ std::span<const SpawnDeclaration> spawnDeclarations(ScriptTarget target);
 
 // The declaration named `name` for `target`; nullptr when its includes declare none.
 const SpawnDeclaration* spawnDeclaration(ScriptTarget target, QStringView name);
+
+} // namespace spawnline

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace spawnline {
+
 namespace {
 
 const QString kUserFiles = u"GTA San Andreas User Files/SAMP"_s;
@@ -87,3 +89,5 @@ QString gameUserFilesFolder()
     }
     return QString();
 }
+
+} // namespace spawnline

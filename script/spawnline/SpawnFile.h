@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace spawnline {
+
 // Lines brought in from a file, such as the game's savedpositions.txt (/save) or
 // rawpositions.txt (/rs).
 
@@ -25,3 +27,5 @@ SpawnFileText readSpawnFile(const QString& path);
 // Documents\GTA San Andreas User Files\SAMP on Windows, the same path inside the default Wine
 // prefix (WINEPREFIX, else ~/.wine) elsewhere. Empty when that folder does not exist.
 QString gameUserFilesFolder();
+
+} // namespace spawnline

@@ -8,8 +8,8 @@
 #include "spawnline/SpawnLineSyntax.h"
 
 using namespace Qt::StringLiterals;
-using namespace PawnTokens;
-using namespace SpawnLineSyntax;
+
+namespace spawnline {
 
 namespace {
 
@@ -21,8 +21,7 @@ struct Judgement
 
 bool startsWithSpawnStatement(QStringView text)
 {
-    for (QStringView statement :
-         {SpawnStatement::Class, SpawnStatement::Vehicle, SpawnStatement::Pickup}) {
+    for (QStringView statement : {kClassStatement, kVehicleStatement, kPickupStatement}) {
         if (text.startsWith(statement))
             return true;
     }
@@ -163,3 +162,5 @@ std::optional<FailedCheck> firstRefusedSpawnLine(const ScriptInput& input, const
     }
     return std::nullopt;
 }
+
+} // namespace spawnline

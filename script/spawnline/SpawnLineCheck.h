@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace spawnline {
+
 // The check of the stored spawn lines: does a line surely fail to compile (an error, or a
 // warning, which this project counts as failing too) with the target's includes? It refuses
 // only what surely fails; a line it cannot judge passes. Each line is judged as it stands in
@@ -29,3 +31,5 @@ std::optional<QString> spawnLineRefusal(QStringView line, ScriptTarget target);
 // names the list, the line's number in it, the line and the reason; the focus goes to the
 // list's button. nullopt when every line may compile.
 std::optional<FailedCheck> firstRefusedSpawnLine(const ScriptInput& input, const SpawnData& spawn);
+
+} // namespace spawnline

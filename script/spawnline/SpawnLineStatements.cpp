@@ -9,8 +9,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace PawnLexicon;
-using namespace PawnTokens;
-using namespace SpawnLineSyntax;
+
+namespace spawnline {
 
 namespace {
 
@@ -227,3 +227,5 @@ bool SpawnLineStatements::isReadAfter(qsizetype t)
     }
     return m_lastRead->value(r.text(t), -1) > t;
 }
+
+} // namespace spawnline

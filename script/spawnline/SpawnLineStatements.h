@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace spawnline {
+
 // The statements of a spawn line besides its spawn calls that the compiler warns of wherever
 // the line stands in the callback: a "return" (the callback's own "return 1;" follows, so
 // something always becomes unreachable), a declaration nothing after it reads, an expression
@@ -15,7 +17,7 @@
 class SpawnLineStatements
 {
 public:
-    explicit SpawnLineStatements(const PawnTokens::Reader& r);
+    explicit SpawnLineStatements(const Reader& r);
 
     // Why the statement of tokens [first, last), which is no spawn call, surely makes the
     // compiler warn; nullopt when it may compile clean.
@@ -25,8 +27,10 @@ private:
     std::optional<QString> unreadDeclaration(qsizetype first, qsizetype last);
     bool isReadAfter(qsizetype t);
 
-    const PawnTokens::Reader& m_r;
+    const Reader& m_r;
     // Each name's last token that reads it (not a plain assignment), built on first need so
     // that every declaration of a line is judged in one pass.
     std::optional<QHash<QStringView, qsizetype>> m_lastRead;
 };
+
+} // namespace spawnline

@@ -9,9 +9,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace PawnLexicon;
-using namespace PawnTokens;
 
-namespace SpawnLineSyntax {
+namespace spawnline {
 
 namespace {
 
@@ -177,4 +176,4 @@ bool mayFollowCall(const Reader& r, qsizetype t)
     return r.is(t, u",") || r.is(t, u"&&") || r.is(t, u"||");
 }
 
-} // namespace SpawnLineSyntax
+} // namespace spawnline

@@ -1,5 +1,7 @@
 #include "spawnline/SpawnLines.h"
 
+namespace spawnline {
+
 bool passesSpawnLineFilter(QStringView line, QStringView statement)
 {
     return !statement.isEmpty() && line.startsWith(statement, Qt::CaseSensitive);
@@ -38,3 +40,5 @@ QString textForm(const QStringList& lines)
     }
     return text;
 }
+
+} // namespace spawnline

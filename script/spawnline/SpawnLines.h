@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace spawnline {
+
 // The statements that the three line-list editors and the team editor collect.
-namespace SpawnStatement {
-inline constexpr QStringView Class = u"AddPlayerClass";
-inline constexpr QStringView Vehicle = u"AddStaticVehicle";
-inline constexpr QStringView Pickup = u"AddStaticPickup";
-} // namespace SpawnStatement
+inline constexpr QStringView kClassStatement = u"AddPlayerClass";
+inline constexpr QStringView kVehicleStatement = u"AddStaticVehicle";
+inline constexpr QStringView kPickupStatement = u"AddStaticPickup";
 
 // A line passes when `statement` stands at its very first character (exact, case-sensitive).
 bool passesSpawnLineFilter(QStringView line, QStringView statement);
@@ -20,3 +20,5 @@ QStringList filterSpawnLines(QStringView text, QStringView statement);
 
 // The text form of a line list: every line, the last one too, followed by CR LF.
 QString textForm(const QStringList& lines);
+
+} // namespace spawnline

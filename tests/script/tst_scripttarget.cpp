@@ -189,15 +189,16 @@ void TestScriptTarget::weaponNames()
     QFETCH(QString, line);
     QFETCH(QString, expected);
 
-    QCOMPARE(withOpenMpTags(line), expected.isEmpty() ? line : expected);
-    QCOMPARE(spawnLineFor(ScriptTarget::OpenMp, line), expected.isEmpty() ? line : expected);
+    QCOMPARE(spawnline::withOpenMpTags(line), expected.isEmpty() ? line : expected);
+    QCOMPARE(spawnline::spawnLineFor(ScriptTarget::OpenMp, line),
+             expected.isEmpty() ? line : expected);
 }
 
 // SA-MP takes plain weapon ids: its class lines are written as stored, in both modes.
 void TestScriptTarget::classLinesKeepTheirTextForSamp()
 {
     const QString line = u"AddPlayerClass(0,1.0,2.0,3.0,4.0,24,200,31,500,0,0);"_s;
-    QCOMPARE(spawnLineFor(ScriptTarget::Samp037, line), line);
+    QCOMPARE(spawnline::spawnLineFor(ScriptTarget::Samp037, line), line);
 
     ScriptInput dm = positioned(u"Arena"_s);
     dm.target = ScriptTarget::OpenMp;

@@ -63,7 +63,7 @@ void TestSpawnLineCheck::table()
     const std::pair<ScriptTarget, QString> expected[] = {{ScriptTarget::Samp037, sampRefusal},
                                                          {ScriptTarget::OpenMp, ompRefusal}};
     for (const auto& [target, refusal] : expected) {
-        const std::optional<QString> reason = spawnLineRefusal(line, target);
+        const std::optional<QString> reason = spawnline::spawnLineRefusal(line, target);
         if (refusal.isEmpty()) {
             QVERIFY2(!reason,
                      qPrintable(scriptTargetName(target) + u": "_s + reason.value_or(QString())));
@@ -72,16 +72,16 @@ void TestSpawnLineCheck::table()
             QVERIFY2(reason->contains(refusal), qPrintable(*reason));
         }
     }
-    QCOMPARE(spawnLineFor(ScriptTarget::Samp037, line), line);
+    QCOMPARE(spawnline::spawnLineFor(ScriptTarget::Samp037, line), line);
     if (ompRefusal.isEmpty())
-        QCOMPARE(spawnLineFor(ScriptTarget::OpenMp, line), ompWritten);
+        QCOMPARE(spawnline::spawnLineFor(ScriptTarget::OpenMp, line), ompWritten);
 }
 
 // The counts and defaults as a_samp.inc and omp_*.inc declare them.
 void TestSpawnLineCheck::declarationsFollowTheIncludes()
 {
     const auto counts = [](ScriptTarget target, QStringView name) {
-        const SpawnDeclaration* d = spawnDeclaration(target, name);
+        const spawnline::SpawnDeclaration* d = spawnline::spawnDeclaration(target, name);
         return d ? std::pair<qsizetype, qsizetype>(d->required(), d->parameters.size())
                  : std::pair<qsizetype, qsizetype>(-1, -1);
     };

@@ -91,7 +91,7 @@ void TestInsertFromFile::startsInTheHomeFolderWithoutTheGame()
 {
     QTemporaryDir prefix;
     qputenv("WINEPREFIX", prefix.path().toLocal8Bit());
-    QCOMPARE(gameUserFilesFolder(), QString());
+    QCOMPARE(spawnline::gameUserFilesFolder(), QString());
     QCOMPARE(SpawnMemo::startFolder(), QDir::homePath());
 }
 
@@ -106,7 +106,7 @@ void TestInsertFromFile::startsInTheGameFolderThenInTheLastOne()
     const QString game =
         prefix.filePath(u"drive_c/users/player/Documents/GTA San Andreas User Files/SAMP"_s);
     QVERIFY(QDir().mkpath(game));
-    QCOMPARE(gameUserFilesFolder(), game);
+    QCOMPARE(spawnline::gameUserFilesFolder(), game);
 
     QTemporaryDir elsewhere;
     const QString path = fileIn(elsewhere, u"lines.txt"_s, kClass.toUtf8());
@@ -220,8 +220,8 @@ void TestInsertFromFile::refusesWhatIsNotText_data()
     QTest::newRow("a NUL byte") << u"skins.img"_s << qint64(-1)
                                 << QByteArray("AddPlayerClass(0,\0", 18)
                                 << u"is not a text file (it holds a NUL byte)"_s;
-    QTest::newRow("larger than 64 MiB")
-        << u"huge.txt"_s << kLargestSpawnFile + 1 << QByteArray() << u"is larger than 64 MiB"_s;
+    QTest::newRow("larger than 64 MiB") << u"huge.txt"_s << spawnline::kLargestSpawnFile + 1
+                                        << QByteArray() << u"is larger than 64 MiB"_s;
 }
 
 void TestInsertFromFile::refusesWhatIsNotText()

@@ -8,7 +8,7 @@ TWeapons_Box::TWeapons_Box(QWidget* parent)
     : LineListEditor(
           {.objectName = u"Weapons_Box"_s,
            .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change Weapons Spawnpoint"),
-           .statement = SpawnStatement::Pickup,
+           .statement = spawnline::kPickupStatement,
            .buttonPos = QPoint(177, 272),
            .memoSize = QSize(433, 265),
            .buttonFirstInTabOrder = false,

@@ -8,7 +8,7 @@ TDM_Box::TDM_Box(QWidget* parent)
     : LineListEditor(
           {.objectName = u"DM_Box"_s,
            .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change DeathMatch Spawnpoint"),
-           .statement = SpawnStatement::Class,
+           .statement = spawnline::kClassStatement,
            .buttonPos = QPoint(175, 272),
            .memoSize = QSize(433, 266),
            .buttonFirstInTabOrder = true,

@@ -44,9 +44,9 @@ void LineListEditor::changeEvent(QEvent* event)
 qint32 LineListEditor::edit(QStringList& list)
 {
     if (!list.isEmpty())
-        ui->Spawn->setPlainText(textForm(list));
+        ui->Spawn->setPlainText(spawnline::textForm(list));
     exec();
     // How the window closed does not matter: every way stores what passes the filter.
-    list = filterSpawnLines(ui->Spawn->toPlainText(), m_statement);
+    list = spawnline::filterSpawnLines(ui->Spawn->toPlainText(), m_statement);
     return qint32(list.size());
 }

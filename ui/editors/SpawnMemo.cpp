@@ -80,7 +80,7 @@ void SpawnMemo::contextMenuEvent(QContextMenuEvent* event)
 
 bool SpawnMemo::insertFile(const QString& path)
 {
-    const SpawnFileText file = readSpawnFile(path);
+    const spawnline::SpawnFileText file = spawnline::readSpawnFile(path);
     if (!file.refusal.isEmpty()) {
         showWarningBox(this, file.refusal);
         return false;
@@ -118,7 +118,7 @@ QString SpawnMemo::startFolder()
 {
     if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
         return lastFolder();
-    const QString game = gameUserFilesFolder();
+    const QString game = spawnline::gameUserFilesFolder();
     return game.isEmpty() ? QDir::homePath() : game;
 }
 

@@ -83,7 +83,7 @@ void TTM_Box::FormCreate()
             spawnMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             spawnMemo->setTabChangesFocus(true);
             if (prefill)
-                spawnMemo->setPlainText(textForm(m_spawn.Team_Spawns.at(i)));
+                spawnMemo->setPlainText(spawnline::textForm(m_spawn.Team_Spawns.at(i)));
             Spawn_Memos.append(spawnMemo);
 
             setTabOrder(previous, teamEdit);
@@ -130,8 +130,8 @@ void TTM_Box::Button1Click()
                 showWarningBox(this, tr("You must insert a name for each team"));
                 return;
             }
-            QStringList lines =
-                filterSpawnLines(Spawn_Memos.at(i)->toPlainText(), SpawnStatement::Class);
+            QStringList lines = spawnline::filterSpawnLines(Spawn_Memos.at(i)->toPlainText(),
+                                                            spawnline::kClassStatement);
             if (lines.isEmpty()) {
                 showWarningBox(this, tr("You must insert at least one spawnpoint for each team"));
                 return;

@@ -8,7 +8,7 @@ TVehicles_Box::TVehicles_Box(QWidget* parent)
     : LineListEditor(
           {.objectName = u"Vehicles_Box"_s,
            .caption = QT_TRANSLATE_NOOP("LineListEditor", "Change Vehicles Spawnpoint"),
-           .statement = SpawnStatement::Vehicle,
+           .statement = spawnline::kVehicleStatement,
            .buttonPos = QPoint(177, 272),
            .memoSize = QSize(433, 266),
            .buttonFirstInTabOrder = false,
