@@ -38,6 +38,23 @@ const QRegularExpression& messagePattern()
     return pattern;
 }
 
+QString decodedText(const QByteArray& output)
+{
+#ifdef Q_OS_WIN
+    QStringDecoder system(QStringDecoder::System);
+    return system(output);
+#else
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(output);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cyrillic("windows-1251");
+    if (cyrillic.isValid())
+        return cyrillic(output);
+    return QString::fromLatin1(output);
+#endif
+}
+
 } // namespace
 
 int CompilerReport::errors() const
@@ -103,17 +120,6 @@ QString compilerMessageLine(const CompilerMessage& message)
 
 QString decodeProcessOutput(const QByteArray& output)
 {
-#ifdef Q_OS_WIN
-    QStringDecoder system(QStringDecoder::System);
-    return system(output);
-#else
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(output);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cyrillic("windows-1251");
-    if (cyrillic.isValid())
-        return cyrillic(output);
-    return QString::fromLatin1(output);
-#endif
+    // A program on Windows ends its lines with CR LF; shown and copied, they end with LF.
+    return decodedText(output).replace(u"\r\n"_s, u"\n"_s);
 }

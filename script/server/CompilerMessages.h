@@ -52,5 +52,5 @@ QString compilerMessageKindName(CompilerMessage::Kind kind);
 
 // Text a program printed: on Windows in the system's code page, elsewhere as UTF-8, and
 // when that is not valid UTF-8 as windows-1251 (or Latin-1 where that code page is missing),
-// since the compiler prints a script's file name and text as bytes.
+// since the compiler prints a script's file name and text as bytes. Lines end with LF.
 QString decodeProcessOutput(const QByteArray& output);

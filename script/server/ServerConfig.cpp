@@ -362,7 +362,10 @@ void saveConfigWithBackup(const QString& path, const QByteArray& content)
     if (exists) {
         if (!current.open(QIODevice::ReadOnly))
             throw AppError(u"Cannot read \"%1\": %2"_s.arg(shown, current.errorString()));
-        write(path + u".bak"_s, current.readAll());
+        const QByteArray previous = current.readAll();
+        // Windows replaces no file that is still open, even for reading.
+        current.close();
+        write(path + u".bak"_s, previous);
     }
     write(path, content);
 }

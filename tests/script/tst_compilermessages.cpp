@@ -45,7 +45,7 @@ private Q_SLOTS:
     void wholeRun();
     void abortedRun();
     void crLfLineEnds();
-    void decodesUtf8AndFallsBack();
+    void decodesTheCompilersText();
 };
 
 void TestCompilerMessages::messageLine_data()
@@ -177,15 +177,24 @@ void TestCompilerMessages::crLfLineEnds()
     QCOMPARE(report.otherLines.constLast(), u"1 Error."_s);
 }
 
-void TestCompilerMessages::decodesUtf8AndFallsBack()
+void TestCompilerMessages::decodesTheCompilersText()
 {
     const QString line = u"сломан ный.pwn(4) : error 017: undefined symbol \"x\"\n"_s;
+#ifdef Q_OS_WIN
+    // The compiler prints in the system's code page, CR LF at each line's end.
+    QStringEncoder system(QStringEncoder::System);
+    QByteArray printed = system(line);
+    if (system.hasError())
+        QSKIP("this system's code page holds no Cyrillic letters");
+    printed.replace("\n", "\r\n");
+    QCOMPARE(decodeProcessOutput(printed), line);
+#else
     QCOMPARE(decodeProcessOutput(line.toUtf8()), line);
-#ifndef Q_OS_WIN
     // A script's name written in windows-1251 comes back as the same letters.
     QStringEncoder cp1251("windows-1251");
     QVERIFY(cp1251.isValid());
     QCOMPARE(decodeProcessOutput(cp1251(line)), line);
+    QCOMPARE(decodeProcessOutput(QByteArray("a\r\nb\r\n")), u"a\nb\n"_s);
 #endif
 }
 

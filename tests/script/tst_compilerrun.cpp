@@ -3,6 +3,7 @@
 // runnable), what it printed, and that no process is left behind. With PAWNCC set, the real
 // compiler compiles every golden script in a server-like folder with no error or warning.
 #include "Fixtures.h"
+#include "Processes.h"
 #include "server/CompilerRun.h"
 #include "server/ServerFolder.h"
 #include "ServerLayout.h"
@@ -12,10 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#endif
 
 using namespace Qt::StringLiterals;
 using Outcome = CompileResult::Outcome;
@@ -65,16 +62,6 @@ qint64 hangingProcessId(const Script& script)
 {
     const QByteArray written = readAll(script.path + u".pid"_s);
     return written.endsWith('\n') ? written.trimmed().toLongLong() : 0;
-}
-
-bool processGone(qint64 id)
-{
-#ifdef Q_OS_UNIX
-    return ::kill(pid_t(id), 0) != 0 && errno == ESRCH;
-#else
-    Q_UNUSED(id)
-    return true; // QProcess's own state is checked instead
-#endif
 }
 
 } // namespace
@@ -191,7 +178,7 @@ void TestCompilerRun::timeLimitEndsTheProcess()
     QCOMPARE(result.outcome, Outcome::TimedOut);
     QVERIFY2(result.explanation.contains(u"0.3 s"_s), qPrintable(result.explanation));
     QVERIFY(!run.isRunning());
-    QVERIFY(processGone(id));
+    QVERIFY(!processRunning(id));
 }
 
 void TestCompilerRun::cancelEndsTheProcess()
@@ -207,7 +194,7 @@ void TestCompilerRun::cancelEndsTheProcess()
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.constFirst().constFirst().value<CompileResult>().outcome, Outcome::Cancelled);
-    QVERIFY(processGone(hangingProcessId(script)));
+    QVERIFY(!processRunning(hangingProcessId(script)));
 }
 
 void TestCompilerRun::destructorEndsTheProcess()
@@ -218,7 +205,7 @@ void TestCompilerRun::destructorEndsTheProcess()
     QTRY_VERIFY(hangingProcessId(script) != 0);
 
     run.reset();
-    QVERIFY(processGone(hangingProcessId(script)));
+    QVERIFY(!processRunning(hangingProcessId(script)));
 }
 
 void TestCompilerRun::missingCompilerNamed()

@@ -2,10 +2,13 @@
 // answers, or meets one it did not expect, fails instead of passing quietly.
 
 #include "ModalTesting.h"
+#include "TestFiles.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -92,12 +95,18 @@ void TestModalTesting::unusedAnswerFails()
 
 void TestModalTesting::failedCheckInAnAnswerEndsTheTest()
 {
-    // A failing test cannot run inside this one: the program that holds it is run and read.
+    // A failing test cannot run inside this one: the program that holds it is run and its
+    // report read. The report goes to a file, which reaches it on every system (under Wine,
+    // a test program's standard output does not reach a pipe).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString reportFile = dir.filePath(u"report.txt"_s);
     QProcess test;
     test.start(QStringLiteral(VANTRELO_FAILING_ANSWER),
-               {u"-platform"_s, QGuiApplication::platformName(), u"-o"_s, u"-,txt"_s});
+               {u"-platform"_s, QGuiApplication::platformName(), u"-o"_s,
+                QDir::toNativeSeparators(reportFile) + u",txt"_s});
     QVERIFY2(test.waitForFinished(60000), "the answers left a window open");
-    const QString report = QString::fromUtf8(test.readAllStandardOutput());
+    const QString report = QString::fromUtf8(readAll(reportFile));
 
     QCOMPARE(test.exitCode(), 1);
     QCOMPARE(report.count(u"FAIL!"_s), 1);

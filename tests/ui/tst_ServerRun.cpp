@@ -1,20 +1,12 @@
 // A game server's run: its output as it comes, from the console or from the log file the
 // server writes, its end by itself or when stopped, and no process left behind.
+#include "Processes.h"
 #include "server/ServerRun.h"
 #include "TestFiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#endif
-#ifdef Q_OS_WIN
-#define NOMINMAX
-#include <windows.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,21 +27,6 @@ QString outputOf(const QSignalSpy& spy)
     for (const QList<QVariant>& signal : spy)
         all += signal.constFirst().toString();
     return all;
-}
-
-bool processExists(qint64 pid)
-{
-#ifdef Q_OS_UNIX
-    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-#else
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!process)
-        return false;
-    DWORD status = 0;
-    const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
-#endif
 }
 
 } // namespace
@@ -84,6 +61,9 @@ void TestServerRun::printsAndEnds_data()
         << u"I couldn't load any gamemode scripts.\n"_s << 1;
     QTest::newRow("Cyrillic in UTF-8")
         << QStringList{u"say"_s, u"Сервер готов"_s} << u"Сервер готов\n"_s << 0;
+    // As a server on Windows prints its lines.
+    QTest::newRow("CR LF line ends")
+        << QStringList{u"say"_s, u"Started\r"_s} << u"Started\n"_s << 0;
 }
 
 void TestServerRun::printsAndEnds()
@@ -131,14 +111,14 @@ void TestServerRun::stopEndsARunningServer()
     run.start(fakeLaunch(m_folder.path(), {u"run"_s}));
     QTRY_VERIFY(!output.isEmpty());
     const qint64 pid = run.processId();
-    QVERIFY(processExists(pid));
+    QVERIFY(processRunning(pid));
 
     run.stop();
 
     QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(ended.constFirst().at(2).toBool(), true);
     QVERIFY(!run.isRunning());
-    QVERIFY(!processExists(pid));
+    QVERIFY(!processRunning(pid));
 }
 
 void TestServerRun::stopEndsAServerThatIgnoresTheRequest()
@@ -156,7 +136,7 @@ void TestServerRun::stopEndsAServerThatIgnoresTheRequest()
     run.stop();
 
     QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 3 * ServerRun::kStopGraceMs);
-    QVERIFY(!processExists(pid));
+    QVERIFY(!processRunning(pid));
 }
 
 void TestServerRun::destroyingTheRunLeavesNoProcess()
@@ -168,9 +148,9 @@ void TestServerRun::destroyingTheRunLeavesNoProcess()
         run.start(fakeLaunch(m_folder.path(), {u"ignore-term"_s, u"run"_s}));
         QTRY_VERIFY(!output.isEmpty());
         pid = run.processId();
-        QVERIFY(processExists(pid));
+        QVERIFY(processRunning(pid));
     }
-    QVERIFY(!processExists(pid));
+    QVERIFY(!processRunning(pid));
 }
 
 void TestServerRun::aMissingProgramIsReported()

@@ -20,6 +20,13 @@ QStringDecoder consoleDecoder()
 #endif
 }
 
+// A server on Windows ends its lines with CR LF; the window's lines end with LF, and a CR
+// alone would draw nothing there.
+QString withLfLineEnds(QString text)
+{
+    return text.remove(u'\r');
+}
+
 } // namespace
 
 ServerRun::ServerRun(QObject* parent)
@@ -93,7 +100,7 @@ void ServerRun::readConsole()
     // The console is the better source; the log would only repeat it.
     m_consoleSpoke = true;
     m_logTimer.stop();
-    Q_EMIT output(m_consoleDecoder.decode(bytes));
+    Q_EMIT output(withLfLineEnds(m_consoleDecoder.decode(bytes)));
 }
 
 void ServerRun::readLog()
@@ -107,7 +114,7 @@ void ServerRun::readLog()
         return;
     const QByteArray added = log.readAll();
     m_logRead += added.size();
-    Q_EMIT output(m_logDecoder.decode(added));
+    Q_EMIT output(withLfLineEnds(m_logDecoder.decode(added)));
 }
 
 void ServerRun::whenFinished(int exitCode, QProcess::ExitStatus status)
