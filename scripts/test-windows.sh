@@ -3,7 +3,8 @@
 # Wine on the offscreen platform: everything under a Russian locale, where Wine's ANSI code
 # page is windows-1251 as on a Russian Windows, and the code-page test again under an English
 # one (windows-1252). Last it starts Vantrelo.exe itself on a virtual display, generates a
-# deathmatch script through its window and compares it with its golden file.
+# deathmatch script through its window and compares it with its golden file, then starts it
+# under an English locale, where its window must be English.
 # Usage: scripts/test-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
