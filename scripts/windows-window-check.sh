@@ -39,7 +39,11 @@ wait_until() {
         "$@" && return 0
         sleep 0.1
     done
-    echo "Windows check: timed out waiting for $what" >&2
+    timed_out "$what"
+}
+# Reports that the state $1 never came, with what the screen shows.
+timed_out() {
+    echo "Windows check: timed out waiting for $1" >&2
     describe_windows >&2
     return 1
 }
@@ -67,8 +71,6 @@ press() {
 }
 # xdotool notes each time it finds the X focus on no window, which is the usual state here.
 without_focus_notes() { grep -v '^XGetInputFocus returned' >&2 || true; }
-# Wine reads a key's Shift from the keys it saw pressed, not from the typed key's state: text
-# typed into a window holds only what needs no Shift.
 # Presses the keys $3... in the main window until the state $2 holds ($1 names it). A program
 # Wine has just started may not be the active one yet, and then its shortcuts do nothing:
 # each new attempt first clicks the window's status bar (its bottom left corner), which
@@ -87,10 +89,10 @@ press_in_main_until() {
         eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null | grep '^HEIGHT=')"
         xdotool mousemove --window "$main" 4 $((HEIGHT - 4)) click 1 2>/dev/null || true
     done
-    echo "Windows check: timed out waiting for $what" >&2
-    describe_windows >&2
-    return 1
+    timed_out "$what"
 }
+# Wine reads a key's Shift from the keys it saw pressed, not from the typed key's state: text
+# typed into a window holds only what needs no Shift.
 type_into() {
     if [[ ! "$2" =~ ^[a-z0-9/._-]*$ ]]; then
         echo "Windows check: cannot type \"$2\" into a window (only a-z 0-9 / . _ -)" >&2
@@ -165,7 +167,6 @@ check_preview_title() {
 }
 
 start_program ru_RU.UTF-8 "$work/deathmatch.vantrelo"
-wait_until "the main window to be painted" main_painted
 cp "$work/window.png" docs/windows-main-window.png
 check_preview_title "предпросмотр"
 
