@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "gameserver/ServerKind.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -36,10 +38,10 @@ constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb",
 
 std::optional<ScriptTarget> serverNamed(const QString& name)
 {
-    if (name == u"samp"_s)
-        return ScriptTarget::Samp037;
-    if (name == u"openmp"_s)
-        return ScriptTarget::OpenMp;
+    for (const ServerKind& kind : serverKinds()) {
+        if (name == kind.projectValue)
+            return kind.target;
+    }
     return std::nullopt;
 }
 

@@ -3,8 +3,8 @@
 #include "AppError.h"
 #include "project/ProjectFile.h"
 #include "ScriptGeneration.h"
-#include "server/CompilerRun.h"
-#include "server/ServerFolder.h"
+#include "gameserver/CompilerRun.h"
+#include "gameserver/ServerFolder.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -7,7 +7,7 @@
 // Usage: PAWNCC=... PAWN_INCLUDE_SAMP=... PAWN_INCLUDE_OMP=... bench_compile [rounds]
 //        (default 30). The compiler and includes are linked into a server-like folder in a
 //        temporary directory, as the tests do.
-#include "server/CompilerRun.h"
+#include "gameserver/CompilerRun.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 

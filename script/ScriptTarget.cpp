@@ -1,5 +1,7 @@
 #include "ScriptTarget.h"
 
+#include "gameserver/ServerKind.h"
+
 using namespace Qt::StringLiterals;
 
 const TargetLines& targetLines(ScriptTarget target)
@@ -18,10 +20,16 @@ const TargetLines& targetLines(ScriptTarget target)
         u"    ShowNameTags(true);"_s,
         u"public OnPlayerDeath(playerid, killerid, WEAPON:reason)"_s,
     };
-    return target == ScriptTarget::OpenMp ? kOpenMp : kSamp037;
+    switch (target) {
+    case ScriptTarget::OpenMp:
+        return kOpenMp;
+    case ScriptTarget::Samp037:
+        break;
+    }
+    return kSamp037;
 }
 
 QString scriptTargetName(ScriptTarget target)
 {
-    return target == ScriptTarget::OpenMp ? u"open.mp"_s : u"SA-MP 0.3.7"_s;
+    return serverKind(target).name;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
+#include <span>
 
 // Why a project document is refused; thrown while it is read and turned into the warning at
 // once, so that nothing of a refused document is ever used.
@@ -46,8 +47,9 @@ public:
     QJsonArray objects(QLatin1StringView key) const;
 
     // One of `names`.
-    template <typename Value, std::size_t N>
-    Value choice(QLatin1StringView key, const NamedValue<Value> (&names)[N], Value fallback) const
+    template <typename Value>
+    Value choice(QLatin1StringView key, std::span<const NamedValue<Value>> names,
+                 Value fallback) const
     {
         const QJsonValue value = member(key);
         if (value.isUndefined())

@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "AppError.h"
+#include "gameserver/ServerKind.h"
 #include "project/JsonMembers.h"
 #include "project/OrderedJson.h"
 #include "spawnline/SpawnLines.h"
@@ -142,22 +143,28 @@ struct DocumentKeys
 constexpr DocumentKeys kVersion2Keys{};
 constexpr DocumentKeys kVersion1{kVersion1Keys, kVersion1TeamKeys};
 
-constexpr NamedValue<ScriptTarget> kServers[] = {
-    {ScriptTarget::Samp037, "samp"_L1},
-    {ScriptTarget::OpenMp, "openmp"_L1},
-};
+// The servers as project files name them, from the server kinds' table.
+std::span<const NamedValue<ScriptTarget>> serverNames()
+{
+    static const std::vector<NamedValue<ScriptTarget>> names = [] {
+        std::vector<NamedValue<ScriptTarget>> all;
+        for (const ServerKind& kind : serverKinds())
+            all.push_back({kind.target, kind.projectValue});
+        return all;
+    }();
+    return names;
+}
 
 constexpr NamedValue<GameMode> kModes[] = {
     {GameMode::Deathmatch, "deathmatch"_L1},
     {GameMode::TeamMatch, "teammatch"_L1},
 };
 
-template <typename Value, std::size_t N>
-QString nameOf(const NamedValue<Value> (&names)[N], Value value)
+template <typename Value> QString nameOf(std::span<const NamedValue<Value>> names, Value value)
 {
-    const auto* found = std::find_if(std::begin(names), std::end(names),
-                                     [value](const auto& named) { return named.value == value; });
-    return found == std::end(names) ? QString() : QString(found->name);
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [value](const auto& named) { return named.value == value; });
+    return found == names.end() ? QString() : QString(found->name);
 }
 
 // The colour as "#rrggbb"; the value keeps red in its low byte.
@@ -189,10 +196,10 @@ void writeForm(OrderedJson& document, const Project& project)
             document.set(checkOf(field.box).key, in.*field.box);
         document.set(field.key, in.*field.text);
     }
-    document.set(kServerKey, nameOf(kServers, in.target));
+    document.set(kServerKey, nameOf(serverNames(), in.target));
     if (!project.serverFolder.isEmpty())
         document.set(kServerFolderKey, project.serverFolder);
-    document.set(kModeKey, nameOf(kModes, in.mode));
+    document.set(kModeKey, nameOf(std::span<const NamedValue<GameMode>>(kModes), in.mode));
     document.set(kTeamCountKey, project.N_Team);
     for (const ProjectCheck& check : kChecks)
         document.set(check.key, in.*check.value);
@@ -216,8 +223,9 @@ Project readForm(const JsonMembers& document, const DocumentKeys& keys)
 {
     Project project;
     ScriptInput& in = project.input;
-    in.target = document.choice(keys(kServerKey), kServers, in.target);
-    in.mode = document.choice(keys(kModeKey), kModes, in.mode);
+    in.target = document.choice(keys(kServerKey), serverNames(), in.target);
+    in.mode =
+        document.choice(keys(kModeKey), std::span<const NamedValue<GameMode>>(kModes), in.mode);
     for (const TypedField& field : typedFields())
         in.*field.text = document.text(keys(field.key), in.*field.text);
     for (const ProjectCheck& check : kChecks)

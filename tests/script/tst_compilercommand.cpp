@@ -1,7 +1,7 @@
 // The compiler's command for a script: the target's flags, the include folder and the .amx
 // given explicitly, run in the script's folder with the compiler's libraries on the path;
 // and the same command as one line to show.
-#include "server/CompilerCommand.h"
+#include "gameserver/CompilerCommand.h"
 
 #include <QDir>
 #include <QTest>

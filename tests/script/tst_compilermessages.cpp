@@ -1,7 +1,7 @@
 // The PAWN compiler's output read into messages: the lines below were printed by pawncc
 // 3.10.10 on Linux (both message forms, fatal errors, "Compilation aborted.", paths with blanks and
 // Cyrillic), and lines that are no message stay as they were.
-#include "server/CompilerMessages.h"
+#include "gameserver/CompilerMessages.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -4,8 +4,8 @@
 // compiler compiles every golden script in a server-like folder with no error or warning.
 #include "Fixtures.h"
 #include "Processes.h"
-#include "server/CompilerRun.h"
-#include "server/ServerFolder.h"
+#include "gameserver/CompilerRun.h"
+#include "gameserver/ServerFolder.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 

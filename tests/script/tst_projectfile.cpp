@@ -291,7 +291,7 @@ private Q_SLOTS:
             << u"\"gamemode.mode\" should be \"deathmatch\" or \"teammatch\"."_s;
         QTest::newRow("unknown server")
             << documentWith("\"gamemode\": {\"server\": \"sa-mp\"}")
-            << u"\"gamemode.server\" should be \"samp\" or \"openmp\"."_s;
+            << u"\"gamemode.server\" should be \"openmp\" or \"samp\"."_s;
         QTest::newRow("colour too short")
             << documentWith("\"onConnect\": {\"chat\": {\"colour\": \"#12345\"}}")
             << u"\"onConnect.chat.colour\" should be a colour written as \"#rrggbb\"."_s;

@@ -2,7 +2,7 @@
 // byte kept, checked byte for byte; the refusals; the rcon_password warning; and the save
 // that keeps the previous file as .bak.
 #include "AppError.h"
-#include "server/ServerConfig.h"
+#include "gameserver/ServerConfig.h"
 #include "TestFiles.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Recognising a server folder: open.mp and SA-MP under either system's names, a folder that
 // is neither, and a server with no compiler; and where a compiler's includes are found.
-#include "server/ServerFolder.h"
+#include "gameserver/ServerFolder.h"
 #include "TestFiles.h"
 
 #include <QDir>

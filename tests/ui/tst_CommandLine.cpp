@@ -6,7 +6,7 @@
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
 #include "SampleProjects.h"
-#include "server/CompilerMessages.h"
+#include "gameserver/CompilerMessages.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 

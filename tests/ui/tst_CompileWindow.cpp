@@ -3,8 +3,8 @@
 // double-clicked message telling where it points.
 #include "common/Language.h"
 #include "ModalTesting.h"
-#include "server/CompilerCommand.h"
-#include "server/CompileWindow.h"
+#include "gameserver/CompilerCommand.h"
+#include "serverwindows/CompileWindow.h"
 #include "TestFiles.h"
 #include "WidgetTesting.h"
 

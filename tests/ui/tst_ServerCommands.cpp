@@ -4,8 +4,8 @@
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
-#include "server/CompileWindow.h"
-#include "server/ServerWindow.h"
+#include "serverwindows/CompileWindow.h"
+#include "serverwindows/ServerWindow.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 

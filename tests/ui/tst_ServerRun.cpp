@@ -1,7 +1,7 @@
 // A game server's run: its output as it comes, from the console or from the log file the
 // server writes, its end by itself or when stopped, and no process left behind.
 #include "Processes.h"
-#include "server/ServerRun.h"
+#include "serverwindows/ServerRun.h"
 #include "TestFiles.h"
 
 #include <QSignalSpy>
@@ -17,7 +17,7 @@ const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
 ServerLaunch fakeLaunch(const QString& folder, const QStringList& words,
                         const QString& logFile = QString())
 {
-    return {kFakeServer, folder, logFile, words};
+    return {ScriptTarget::Samp037, kFakeServer, folder, logFile, words};
 }
 
 // Everything the run has put out so far.
@@ -159,7 +159,7 @@ void TestServerRun::aMissingProgramIsReported()
     QSignalSpy failed(&run, &ServerRun::startFailed);
     const QString missing = m_folder.filePath(u"samp03svr"_s);
 
-    run.start({missing, m_folder.path(), QString(), {}});
+    run.start({ScriptTarget::Samp037, missing, m_folder.path(), QString(), {}});
 
     QTRY_COMPARE(failed.size(), 1);
     QVERIFY2(failed.constFirst().constFirst().toString().contains(missing),

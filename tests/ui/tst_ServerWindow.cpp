@@ -1,7 +1,7 @@
 // The "Сервер" window: the server's output live, stopping and restarting it, its end with
 // the exit status and a hint for a well-known mistake, and closing it while it runs.
 #include "ModalTesting.h"
-#include "server/ServerWindow.h"
+#include "serverwindows/ServerWindow.h"
 #include "WidgetTesting.h"
 
 #include <QLabel>
@@ -47,7 +47,7 @@ private Q_SLOTS:
 private:
     ServerLaunch launch(const QStringList& words) const
     {
-        return {kFakeServer, m_folder.path(), QString(), words};
+        return {ScriptTarget::Samp037, kFakeServer, m_folder.path(), QString(), words};
     }
 
     QTemporaryDir m_folder;

@@ -10,8 +10,8 @@
 #include "mainwindow/ScriptSaveDialog.h"
 #include "MainWindowTesting.h"
 #include "preview/Preview.h"
-#include "server/CompileWindow.h"
-#include "server/ServerWindow.h"
+#include "serverwindows/CompileWindow.h"
+#include "serverwindows/ServerWindow.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "mainwindow/ProjectForm.h"
 #include "mainwindow/RecentProjects.h"
 #include "mainwindow/SDIMAIN.h"
-#include "server/ServerCommands.h"
+#include "serverwindows/ServerCommands.h"
 #include "ui_SDIMAIN.h"
 #include "Version.h"
 

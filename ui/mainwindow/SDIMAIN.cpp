@@ -20,7 +20,7 @@
 #include "ScriptFile.h"
 #include "ScriptGeneration.h"
 #include "ScriptWriter.h"
-#include "server/ServerSetting.h"
+#include "serverwindows/ServerSetting.h"
 #include "ui_SDIMAIN.h"
 #include "Version.h"
 

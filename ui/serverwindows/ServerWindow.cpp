@@ -1,8 +1,9 @@
-#include "server/ServerWindow.h"
+#include "serverwindows/ServerWindow.h"
 
 #include "common/HandlerGuard.h"
 #include "common/MessageBoxes.h"
-#include "server/ServerHints.h"
+#include "gameserver/ServerKind.h"
+#include "gameserver/ServerMessages.h"
 #include "ui_ServerWindow.h"
 
 #include <QCloseEvent>
@@ -95,7 +96,8 @@ void ServerWindow::whenEnded(int exitCode, bool crashed, bool stopped)
         ui->ServerStatus->setText(tr("The server crashed."));
     else
         ui->ServerStatus->setText(tr("The server ended with exit status %1.").arg(exitCode));
-    if (const QString hint = serverHint(m_output); !hint.isEmpty() && !stopped) {
+    if (const QString hint = serverHint(serverKind(m_launch.target), m_output);
+        !hint.isEmpty() && !stopped) {
         ui->ServerHint->setText(hint);
         ui->ServerHint->show();
     }

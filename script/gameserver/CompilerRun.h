@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/CompilerCommand.h"
-#include "server/CompilerMessages.h"
+#include "gameserver/CompilerCommand.h"
+#include "gameserver/CompilerMessages.h"
 
 #include <chrono>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "server/ServerRun.h"
+#include "serverwindows/ServerRun.h"
 
 #include <QFile>
 #include <QFileInfo>

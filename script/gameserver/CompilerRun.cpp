@@ -1,4 +1,4 @@
-#include "server/CompilerRun.h"
+#include "gameserver/CompilerRun.h"
 
 #include <QDir>
 #include <QFile>

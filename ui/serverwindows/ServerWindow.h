@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/ServerRun.h"
+#include "serverwindows/ServerRun.h"
 
 #include <memory>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "server/CompileWindow.h"
+#include "serverwindows/CompileWindow.h"
 
 #include "common/Language.h"
 #include "ui_CompileWindow.h"

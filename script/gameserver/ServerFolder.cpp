@@ -1,4 +1,6 @@
-#include "server/ServerFolder.h"
+#include "gameserver/ServerFolder.h"
+
+#include "gameserver/ServerKind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,21 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A server kind's marks: its program under either system's name, its configuration and the
-// folder its editor and compiler come in.
-struct ServerKind
-{
-    ScriptTarget target;
-    QString linuxProgram;
-    QString windowsProgram;
-    QString configFile;
-};
-
-const ServerKind kKinds[] = {
-    {ScriptTarget::OpenMp, u"omp-server"_s, u"omp-server.exe"_s, u"config.json"_s},
-    {ScriptTarget::Samp037, u"samp03svr"_s, u"samp-server.exe"_s, u"server.cfg"_s},
-};
 
 bool isFile(const QString& path)
 {
@@ -31,11 +18,11 @@ bool isFile(const QString& path)
 QString serverProgramIn(const QDir& dir, const ServerKind& kind)
 {
 #ifdef Q_OS_WIN
-    const QString names[] = {kind.windowsProgram, kind.linuxProgram};
+    const QLatin1StringView names[] = {kind.windowsProgram, kind.linuxProgram};
 #else
-    const QString names[] = {kind.linuxProgram, kind.windowsProgram};
+    const QLatin1StringView names[] = {kind.linuxProgram, kind.windowsProgram};
 #endif
-    for (const QString& name : names) {
+    for (const QLatin1StringView name : names) {
         if (isFile(dir.filePath(name)))
             return dir.filePath(name);
     }
@@ -46,9 +33,8 @@ QString serverProgramIn(const QDir& dir, const ServerKind& kind)
 QString lookedForText()
 {
     QStringList kinds;
-    for (const ServerKind& kind : kKinds)
-        kinds << u"%1 or %2 (%3)"_s.arg(kind.linuxProgram, kind.windowsProgram,
-                                        scriptTargetName(kind.target));
+    for (const ServerKind& kind : serverKinds())
+        kinds << u"%1 or %2 (%3)"_s.arg(kind.linuxProgram, kind.windowsProgram, kind.name);
     return kinds.join(u" and "_s);
 }
 
@@ -60,7 +46,7 @@ FolderRecognition recogniseServerFolder(const QString& path)
     if (!info.isDir())
         return {std::nullopt, u"\"%1\" is not a folder."_s.arg(QDir::toNativeSeparators(path))};
     const QDir dir(info.absoluteFilePath());
-    for (const ServerKind& kind : kKinds) {
+    for (const ServerKind& kind : serverKinds()) {
         const QString program = serverProgramIn(dir, kind);
         if (program.isEmpty())
             continue;
@@ -94,9 +80,10 @@ QStringList compilerCandidates(const QString& gamemodesDir)
 #endif
     const QDir gamemodes(QFileInfo(gamemodesDir).absoluteFilePath());
     QStringList candidates;
-    for (const QString& editor : {u"qawno"_s, u"pawno"_s}) {
+    for (const ServerKind& kind : serverKinds()) {
         for (const QString& name : names)
-            candidates << QDir::cleanPath(gamemodes.filePath(u"../%1/%2"_s.arg(editor, name)));
+            candidates << QDir::cleanPath(
+                gamemodes.filePath(u"../%1/%2"_s.arg(kind.editorFolder, name)));
     }
     return candidates;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gameserver/ServerFolder.h"
 #include "ScriptTarget.h"
-#include "server/ServerFolder.h"
-#include "server/ServerSetting.h"
+#include "serverwindows/ServerSetting.h"
 
 #include <functional>
 #include <optional>

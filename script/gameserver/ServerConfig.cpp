@@ -1,6 +1,7 @@
-#include "server/ServerConfig.h"
+#include "gameserver/ServerConfig.h"
 
 #include "AppError.h"
+#include "gameserver/ServerKind.h"
 
 #include <algorithm>
 #include <optional>
@@ -319,10 +320,10 @@ ModeEdit setFirstCfgMode(const QByteArray& config, const QString& modeName)
 ModeEdit setFirstMode(ScriptTarget target, const QByteArray& config, const QString& modeName)
 {
     checkModeName(modeName);
-    switch (target) {
-    case ScriptTarget::OpenMp:
+    switch (serverKind(target).configFormat) {
+    case ConfigFormat::Json:
         return setFirstJsonMode(config, modeName);
-    case ScriptTarget::Samp037:
+    case ConfigFormat::KeyValueLines:
         return setFirstCfgMode(config, modeName);
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptTarget.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -11,6 +13,7 @@
 // (empty when it writes none).
 struct ServerLaunch
 {
+    ScriptTarget target = ScriptTarget::OpenMp;
     QString program;
     QString folder;
     QString logFile;

@@ -1,4 +1,4 @@
-#include "server/CompilerMessages.h"
+#include "gameserver/CompilerMessages.h"
 
 #include <algorithm>
 #include <QRegularExpression>

@@ -1,4 +1,6 @@
-#include "server/CompilerCommand.h"
+#include "gameserver/CompilerCommand.h"
+
+#include "gameserver/ServerKind.h"
 
 #include <algorithm>
 #include <QDir>
@@ -8,18 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The flags besides -i and -o: semicolons and parentheses required as the includes expect,
-// full debug information so that run-time errors name lines, and open.mp's as its editor
-// passes them (no backslash escapes, tabs of four).
 QStringList targetFlags(ScriptTarget target)
 {
-    switch (target) {
-    case ScriptTarget::OpenMp:
-        return {u"-;+"_s, u"-(+"_s, u"-\\"_s, u"-Z-"_s, u"-d3"_s, u"-t4"_s};
-    case ScriptTarget::Samp037:
-        return {u"-;+"_s, u"-(+"_s, u"-d3"_s};
-    }
-    return {};
+    QStringList flags;
+    for (const QLatin1StringView flag : serverKind(target).compilerFlags)
+        flags << flag;
+    return flags;
 }
 
 // Quoted as the system's shell reads it; on Windows backslashes separate folders.

@@ -1,15 +1,16 @@
-#include "server/ServerCommands.h"
+#include "serverwindows/ServerCommands.h"
 
 #include "AppError.h"
 #include "common/HandlerGuard.h"
 #include "common/MessageBoxes.h"
+#include "gameserver/CompilerCommand.h"
+#include "gameserver/CompilerMessages.h"
+#include "gameserver/CompilerRun.h"
+#include "gameserver/ServerConfig.h"
+#include "gameserver/ServerKind.h"
 #include "preview/Preview.h"
-#include "server/CompilerCommand.h"
-#include "server/CompilerMessages.h"
-#include "server/CompilerRun.h"
-#include "server/CompileWindow.h"
-#include "server/ServerConfig.h"
-#include "server/ServerWindow.h"
+#include "serverwindows/CompileWindow.h"
+#include "serverwindows/ServerWindow.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,8 +42,7 @@ QByteArray hashOf(const QString& path)
 // The file a server writes its log to, in its folder: followed while it prints little.
 QString logFileOf(const ServerFolder& folder)
 {
-    return QDir(folder.root)
-        .filePath(folder.target == ScriptTarget::OpenMp ? u"log.txt"_s : u"server_log.txt"_s);
+    return QDir(folder.root).filePath(serverKind(folder.target).logFile);
 }
 
 } // namespace
@@ -329,7 +329,7 @@ void ServerCommands::startServer(const ServerFolder& folder)
         m_serverWindow = new ServerWindow(m_window);
     m_serverWindow->show();
     m_serverWindow->raise();
-    m_serverWindow->run({folder.serverProgram, folder.root, logFileOf(folder), {}});
+    m_serverWindow->run({folder.target, folder.serverProgram, folder.root, logFileOf(folder), {}});
 }
 
 bool ServerCommands::mayQuit()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/CompilerRun.h"
+#include "gameserver/CompilerRun.h"
 
 #include <memory>
 #include <QWidget>
