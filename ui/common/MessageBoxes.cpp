@@ -54,13 +54,13 @@ void showErrorBox(QWidget* parent, const QString& message)
     }
 }
 
-bool askQuestionBox(QWidget* parent, const QString& title, const QString& question)
+bool askQuestionBox(QWidget* parent, const QString& title, const QString& question,
+                    DefaultAnswer defaultAnswer)
 {
     ScreenCentredMessageBox box(QMessageBox::Question, title, question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    // Saving anyway takes a deliberate Yes; Enter and Escape keep the window as it is.
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

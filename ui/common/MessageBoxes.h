@@ -12,9 +12,18 @@ void showWarningBox(QWidget* parent, const QString& message);
 // Never throws.
 void showErrorBox(QWidget* parent, const QString& message);
 
+// The button Enter presses in a question box.
+enum class DefaultAnswer
+{
+    Yes, // the answer that helps the user on, where saying yes loses nothing
+    No   // the answer that keeps everything as it is
+};
+
 // A question box in the same place: modal, captioned `title`, with the question icon, the
-// text and the buttons Yes and No (the default). True when the user answered Yes.
-bool askQuestionBox(QWidget* parent, const QString& title, const QString& question);
+// text and the buttons Yes and No; Escape and the close box answer No. True when the user
+// answered Yes.
+bool askQuestionBox(QWidget* parent, const QString& title, const QString& question,
+                    DefaultAnswer defaultAnswer = DefaultAnswer::No);
 
 // What the user answered to the question before a changed form is put aside.
 enum class SaveChangesAnswer
