@@ -251,18 +251,22 @@ becomes
     </message>
 </context>
 <context>
-    <name>ServerHints</name>
-    <message>
-        <source>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Сервер → Компилировать).</source>
-        <translation>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Server → Compile).</translation>
-    </message>
+    <name>ServerMessages</name>
     <message>
         <source>The mode&apos;s .amx is not in gamemodes/: compile the script there (Сервер → Компилировать), or correct the mode&apos;s name in the configuration.</source>
-        <translation>The mode&apos;s .amx is not in gamemodes/: compile the script there (Server → Compile), or correct the mode&apos;s name in the configuration.</translation>
+        <translation type="unfinished">The mode&apos;s .amx is not in gamemodes/: compile the script there (Server → Compile), or correct the mode&apos;s name in the configuration.</translation>
+    </message>
+    <message>
+        <source>The server refuses to start with the default rcon password: set a password of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Сервер → Компилировать).</source>
+        <translation type="unfinished">No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Server → Compile).</translation>
     </message>
     <message>
         <source>Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</source>
-        <translation>Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</translation>
+        <translation type="unfinished">Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,8 @@ void applyLanguage(Language language)
     case Language::Russian:
         installTranslator(s_qtTranslator, u"qtbase_ru"_s,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // The texts written in English in the code; the Russian captions are their own.
+        installTranslator(s_programTranslator, u"vantrelo_ru"_s, u":/i18n"_s);
         break;
     case Language::English:
         installTranslator(s_programTranslator, u"vantrelo_en"_s, u":/i18n"_s);

@@ -3,8 +3,9 @@
 #include <QMetaType>
 #include <QStringList>
 
-// The languages of the window. The source texts are Russian captions and English warnings;
-// English is the translation in i18n/vantrelo_en.ts.
+// The languages of the window. The source texts are Russian captions and English texts;
+// i18n/vantrelo_en.ts translates the captions into English, i18n/vantrelo_ru.ts the English
+// texts into Russian.
 enum class Language
 {
     Russian,
