@@ -1,6 +1,7 @@
 #include "serverwindows/CompileWindow.h"
 
 #include "common/Language.h"
+#include "common/WindowPlacement.h"
 #include "ui_CompileWindow.h"
 
 #include <QClipboard>
@@ -77,6 +78,7 @@ CompileWindow::CompileWindow(QWidget* parent)
             &CompileWindow::CompileMessagesDoubleClick);
     ui->CancelButton->setEnabled(false);
     ui->CompileProgress->hide();
+    placeBesideParentWhenFirstShown(this);
 }
 
 CompileWindow::~CompileWindow() = default;
