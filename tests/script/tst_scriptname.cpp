@@ -80,7 +80,7 @@ void TestScriptName::trouble_data()
     QTest::newRow("backslash") << u"a\\b"_s << false << u"\\"_s << QString();
     QTest::newRow("accented letter") << u"café"_s << false << u"é"_s << QString();
     QTest::newRow("emoji whole") << u"fire🔥"_s << false << u"🔥"_s << QString();
-    QTest::newRow("everything at once") << u"-Арена Смерти:"_s << true << u"АренСмти:"_s << u"-"_s;
+    QTest::newRow("everything at once") << u"-Арена Смерти:"_s << true << u"АренаСмти:"_s << u"-"_s;
 }
 
 void TestScriptName::trouble()
