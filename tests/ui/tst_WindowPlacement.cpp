@@ -119,7 +119,6 @@ void TestWindowPlacement::windowsOpenWhollyOnTheScreen()
         : place == u"bottom right"_s ? available.bottomRight() - QPoint(200, 100)
                                      : QPoint(available.left() - 200, available.top() + 50);
     form->move(at);
-    const QRect mainFrame = form->frameGeometry();
 
     // As the server commands make them: children of the main window.
     for (QWidget* window : std::initializer_list<QWidget*>{new CompileWindow(form.get()),
@@ -127,6 +126,8 @@ void TestWindowPlacement::windowsOpenWhollyOnTheScreen()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect frame = window->frameGeometry();
+        // Read now: the platform may have set the main window's frame again by then.
+        const QRect mainFrame = form->frameGeometry();
         const QString seen = window->objectName() + u" at "_s + text(frame) + u", main at "_s +
                              text(mainFrame) + u", screen "_s + text(available);
         QVERIFY2(available.contains(frame), qPrintable(seen));
