@@ -5,6 +5,8 @@
 //   (none)    writes a small .amx at -o<path>, prints nothing, status 0
 //   warnings  prints a warning as pawncc does, writes the .amx, status 0
 //   errors    prints an error and a warning over a span, writes nothing, status 1
+//   include   prints an error in include/helpers.inc beside the script, named by its whole
+//             path as the compiler names the files it includes, writes nothing, status 1
 //   abort     prints a fatal error and "Compilation aborted.", writes nothing, status 1
 //   crash     ends by a signal (on Windows: abort()'s status 3), having printed nothing
 //   hang      writes its process id to <script>.pid, then never ends by itself
@@ -103,6 +105,13 @@ int main(int argc, char* argv[])
     if (behaviour == "errors") {
         std::cerr << file << "(4) : error 017: undefined symbol \"x\"\n"
                   << file << "(6 -- 7) : warning 213: tag mismatch\n";
+        std::cout << "\n1 Error.\n";
+        return 1;
+    }
+    if (behaviour == "include") {
+        const auto include =
+            std::filesystem::absolute(file).parent_path() / "include" / "helpers.inc";
+        std::cerr << include.string() << "(10) : error 010: invalid function or declaration\n";
         std::cout << "\n1 Error.\n";
         return 1;
     }

@@ -1,13 +1,15 @@
-// The "Компиляция" window: the command line, the messages in a table, the summary with the
-// .amx and the counts or the failure's explanation, the raw output, cancelling, and a
-// double-clicked message telling where it points.
+// The "Компиляция" window: the summary first, with the .amx and the counts and the next
+// step or the failure's explanation; the messages in a table, with file names; the command
+// line and the raw output behind "Вывод компилятора"; starting the server after a success;
+// cancelling, and a double-clicked message telling where it points.
 #include "common/Language.h"
-#include "ModalTesting.h"
 #include "gameserver/CompilerCommand.h"
+#include "ModalTesting.h"
 #include "serverwindows/CompileWindow.h"
 #include "TestFiles.h"
 #include "WidgetTesting.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,11 @@ private Q_SLOTS:
     void countsInEnglish();
     void showsHowTheRunEnded_data();
     void showsHowTheRunEnded();
+    void summaryLeadsTheWindow();
+    void startAfterASuccessAsksToRunTheServer();
+    void fileColumnNamesTheFileWithItsPathAsTip_data();
+    void fileColumnNamesTheFileWithItsPathAsTip();
+    void messagesTakeTheRemainingWidthWhole();
     void rawOutputIsOneClickAway();
     void cancelEndsTheCompiler();
     void doubleClickedMessageTellsWhereItPoints();
@@ -169,6 +177,7 @@ void TestCompileWindow::showsHowTheRunEnded()
     QVERIFY(control<QProgressBar>(&window, u"CompileProgress"_s)->isVisible());
     QVERIFY(control<QPushButton>(&window, u"CancelButton"_s)->isEnabled());
     QVERIFY(label(window, u"CompileCommand"_s).contains(u"arena.pwn"_s));
+    QVERIFY(!control<QPushButton>(&window, u"StartServerButton"_s)->isVisible());
     QTRY_COMPARE(compiled.size(), 1);
     QVERIFY(!control<QProgressBar>(&window, u"CompileProgress"_s)->isVisible());
     QVERIFY(!control<QPushButton>(&window, u"CancelButton"_s)->isEnabled());
@@ -176,11 +185,103 @@ void TestCompileWindow::showsHowTheRunEnded()
     const QString summary = label(window, u"CompileSummary"_s);
     QVERIFY2(summary.contains(summaryHolds), qPrintable(summary));
     const auto result = compiled.constFirst().constFirst().value<CompileResult>();
-    // Success names the .amx; a failure its explanation.
-    if (result.outcome == CompileResult::Outcome::Compiled)
+    // Success names the .amx and the next step, with its button; a failure its explanation.
+    const bool compiledWell = result.outcome == CompileResult::Outcome::Compiled;
+    if (compiledWell)
         QVERIFY2(summary.contains(QDir::toNativeSeparators(m_amx)), qPrintable(summary));
     else
         QVERIFY2(summary.contains(result.explanation), qPrintable(summary));
+    QCOMPARE(summary.contains(u"Now start the server: Ctrl+R"_s), compiledWell);
+    QCOMPARE(control<QPushButton>(&window, u"StartServerButton"_s)->isVisible(), compiledWell);
+}
+
+void TestCompileWindow::summaryLeadsTheWindow()
+{
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    compileWith(window, u"errors"_s);
+    QTRY_COMPARE(compiled.size(), 1);
+
+    // Top to bottom: the summary, the messages; the compiler's own words stay folded away.
+    const auto top = [&window](const QString& name) {
+        const QWidget* w = control(&window, name);
+        return w->mapTo(&window, QPoint(0, 0)).y();
+    };
+    QVERIFY(control(&window, u"CompileSummary"_s)->isVisible());
+    QVERIFY(top(u"CompileSummary"_s) < top(u"CompileMessages"_s));
+    QVERIFY(!control(&window, u"CompileCommand"_s)->isVisible());
+    QVERIFY(!control(&window, u"CompileOutput"_s)->isVisible());
+}
+
+void TestCompileWindow::startAfterASuccessAsksToRunTheServer()
+{
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    QSignalSpy runRequested(&window, &CompileWindow::runRequested);
+    compileWith(window, u"none"_s);
+    QTRY_COMPARE(compiled.size(), 1);
+
+    click(control<QPushButton>(&window, u"StartServerButton"_s));
+
+    QCOMPARE(runRequested.size(), 1);
+    // A new compile takes the step back until it has succeeded in turn.
+    compileWith(window, u"errors"_s);
+    QVERIFY(!control<QPushButton>(&window, u"StartServerButton"_s)->isVisible());
+    QTRY_COMPARE(compiled.size(), 2);
+    QVERIFY(!control<QPushButton>(&window, u"StartServerButton"_s)->isVisible());
+}
+
+void TestCompileWindow::fileColumnNamesTheFileWithItsPathAsTip_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path"); // in the temporary folder
+
+    // The compiler names the script as it was given, and an include by its whole path.
+    QTest::newRow("the script") << u"errors"_s << u"arena.pwn"_s << u"arena.pwn"_s;
+    QTest::newRow("an include") << u"include"_s << u"helpers.inc"_s << u"include/helpers.inc"_s;
+}
+
+void TestCompileWindow::fileColumnNamesTheFileWithItsPathAsTip()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QString, file);
+    QFETCH(QString, path);
+    CompileWindow window;
+    window.show();
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+
+    compileWith(window, behaviour);
+
+    QTRY_COMPARE(compiled.size(), 1);
+    auto* table = control<QTableWidget>(&window, u"CompileMessages"_s);
+    QVERIFY(table->rowCount() > 0);
+    QCOMPARE(table->item(0, 1)->text(), file);
+    QCOMPARE(table->item(0, 1)->toolTip(),
+             QDir::toNativeSeparators(QDir(m_dir->path()).absoluteFilePath(path)));
+}
+
+void TestCompileWindow::messagesTakeTheRemainingWidthWhole()
+{
+    CompileWindow window;
+    window.resize(480, 360);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy compiled(&window, &CompileWindow::compiled);
+    compileWith(window, u"errors"_s);
+    QTRY_COMPARE(compiled.size(), 1);
+    auto* table = control<QTableWidget>(&window, u"CompileMessages"_s);
+
+    // The message column reaches the table's right edge.
+    const QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->sectionViewportPosition(4) + header->sectionSize(4),
+             table->viewport()->width());
+    // A message longer than its column wraps onto more lines instead of ending in "...".
+    table->item(0, 4)->setText(u"word "_s.repeated(60));
+    table->resizeRowsToContents();
+    QVERIFY(table->rowHeight(0) >= 2 * table->fontMetrics().height());
 }
 
 void TestCompileWindow::rawOutputIsOneClickAway()
@@ -191,11 +292,15 @@ void TestCompileWindow::rawOutputIsOneClickAway()
     compileWith(window, u"errors"_s);
     QTRY_COMPARE(compiled.size(), 1);
     auto* output = control<QPlainTextEdit>(&window, u"CompileOutput"_s);
+    auto* command = control<QLabel>(&window, u"CompileCommand"_s);
     QVERIFY(!output->isVisible());
+    QVERIFY(!command->isVisible());
 
-    click(control<QPushButton>(&window, u"RawOutputButton"_s));
+    click(control<QToolButton>(&window, u"RawOutputButton"_s));
 
     QVERIFY(output->isVisible());
+    QVERIFY(command->isVisible());
+    QVERIFY(command->text().contains(u"arena.pwn"_s));
     QVERIFY(output->toPlainText().contains(u"arena.pwn(4) : error 017: undefined symbol \"x\""_s));
     click(control<QPushButton>(&window, u"CopyOutputButton"_s));
     QCOMPARE(QGuiApplication::clipboard()->text(), output->toPlainText());

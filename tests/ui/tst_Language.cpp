@@ -124,7 +124,8 @@ void TestLanguage::menuSwitchesOpenWindowsAtOnce()
     // The rest of the window follows too: captions, menus, the checked menu item.
     QCOMPARE(form.text(u"Kill_Money_Check"_s), u"Give killer money"_s);
     QCOMPARE(form.control<QMenu>(u"File1"_s)->title(), u"&File"_s);
-    QCOMPARE(form.control<QAction>(u"FileOpenProjectItem"_s)->text(), u"&Open project..."_s);
+    QCOMPARE(form.control<QAction>(u"FileOpenProjectItem"_s)->text(),
+             u"&Open project...\tCtrl+O"_s);
     QVERIFY(form.control<QAction>(u"LanguageEnglish"_s)->isChecked());
     QVERIFY(!form.control<QAction>(u"LanguageRussian"_s)->isChecked());
     QCOMPARE(appliedLanguage(), Language::English);
@@ -133,7 +134,8 @@ void TestLanguage::menuSwitchesOpenWindowsAtOnce()
     form.clickMenuItem(u"Language1"_s, u"LanguageRussian"_s);
     QTRY_COMPARE(form.text(u"Crea"_s), u"Генерировать"_s);
     QCOMPARE(form.text(u"Kill_Money_Check"_s), u"Дать денег убийце"_s);
-    QCOMPARE(form.control<QAction>(u"FileOpenProjectItem"_s)->text(), u"&Открыть проект..."_s);
+    QCOMPARE(form.control<QAction>(u"FileOpenProjectItem"_s)->text(),
+             u"&Открыть проект...\tCtrl+O"_s);
     QCOMPARE(form.title(), u"Vantrelo 0.1"_s);
 }
 

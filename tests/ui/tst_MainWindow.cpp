@@ -650,8 +650,15 @@ private Q_SLOTS:
         QCOMPARE(action->isSeparator(), caption.isEmpty());
         if (caption.isEmpty())
             return;
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), shortcut);
+        // A menu shows an action's key in its column of keys: the key the action holds, or,
+        // for an item that shows a window's action, the one after a tab in its text, the
+        // window's action alone holding it so that the key is never claimed twice.
+        const bool keyInText = action->text().contains(u'\t');
+        QCOMPARE(action->text().section(u'\t', 0, 0), caption);
+        QCOMPARE(keyInText ? QKeySequence(action->text().section(u'\t', 1)) : action->shortcut(),
+                 shortcut);
+        if (keyInText)
+            QVERIFY(action->shortcut().isEmpty());
         if (picture.isEmpty()) {
             QVERIFY(action->icon().isNull());
         } else {

@@ -1,11 +1,14 @@
 // The main window's two dialogs: made when first needed and kept after that; the save
-// dialog's size and columns.
+// dialog's size and columns, the name it proposes in a server's gamemodes/, and its note on
+// a name that servers or file systems handle badly.
 
 #include "MainWindowTesting.h"
+#include "ServerLayout.h"
 #include "TestFiles.h"
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -26,6 +29,18 @@ void withSaveDialog(const MainWindowDriver& form, const std::function<void(QFile
         u"SaveDialog"_s);
     form.click(u"Crea"_s);
     VERIFY_ANSWERED(answers);
+}
+
+QLineEdit* nameField(const QFileDialog* dialog)
+{
+    return control<QLineEdit>(dialog, u"fileNameEdit"_s);
+}
+
+// The note the dialog shows under the name; empty while it shows none.
+QString nameNote(const QFileDialog* dialog)
+{
+    const auto* note = control<QLabel>(dialog, u"ScriptNameNote"_s);
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 } // namespace
@@ -108,6 +123,95 @@ private Q_SLOTS:
             QVERIFY2(total <= view->viewport()->width(),
                      qPrintable(u"%1 > %2"_s.arg(total).arg(view->viewport()->width())));
         });
+    }
+
+    void proposesANameFromTheGamemodeInGamemodes_data()
+    {
+        QTest::addColumn<QString>("gamemode");
+        QTest::addColumn<QString>("proposed");
+
+        QTest::newRow("Russian words") << u"Арена Смерти"_s << u"arena_smerti"_s;
+        QTest::newRow("Latin with signs") << u"Team DM #2"_s << u"team_dm_2"_s;
+    }
+    void proposesANameFromTheGamemodeInGamemodes()
+    {
+        QFETCH(QString, gamemode);
+        QFETCH(QString, proposed);
+        // Any file stands in for the compiler: the dialog is cancelled before it would run.
+        ServerLayout server(ScriptTarget::Samp037, QCoreApplication::applicationFilePath(),
+                            QString());
+        QVERIFY(server.isValid());
+        MainWindowDriver form;
+        makeReadyToGenerate(form);
+        form.control<QLineEdit>(u"NomeGM"_s)->clear();
+        form.type(u"NomeGM"_s, gamemode);
+
+        QString folder;
+        QString name;
+        QString note;
+        ModalAnswers answers;
+        answers.then<QFileDialog>(
+            [&server](QFileDialog* dialog) {
+                dialog->setDirectory(server.root());
+                nameField(dialog)->setText(server.root());
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            u"ServerFolderDialog"_s);
+        answers.then<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                folder = dialog->directory().canonicalPath();
+                name = nameField(dialog)->text();
+                note = nameNote(dialog);
+                // The proposal is only a proposal: another name replaces it.
+                nameField(dialog)->clear();
+                typeText(nameField(dialog), u"Моя арена"_s);
+                QCOMPARE(nameField(dialog)->text(), u"Моя арена"_s);
+                dialog->reject();
+            },
+            u"SaveDialog"_s);
+        form.pressShortcut(Qt::Key_B, Qt::ControlModifier);
+        VERIFY_ANSWERED(answers);
+
+        QCOMPARE(folder, QDir(server.gamemodes()).canonicalPath());
+        QCOMPARE(name, proposed);
+        QCOMPARE(note, QString());
+    }
+
+    void notesANameServersHandleBadly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("noted"); // what the note names; empty: no note
+
+        QTest::newRow("safe") << u"arena_2"_s << QString();
+        QTest::newRow("safe, with the suffix") << u"arena.pwn"_s << QString();
+        QTest::newRow("safe, in a typed folder") << u"my folder/arena"_s << QString();
+        QTest::newRow("blank") << u"my arena"_s << u"blanks"_s;
+        QTest::newRow("Cyrillic") << u"арена"_s << u"\"а\""_s;
+        QTest::newRow("leading dash") << u"-arena"_s << u"\"-\" at the start"_s;
+        QTest::newRow("colon") << u"a:b.pwn"_s << u"\":\""_s;
+    }
+    void notesANameServersHandleBadly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, noted);
+        MainWindowDriver form;
+        makeReadyToGenerate(form);
+
+        QString note;
+        QString afterwards;
+        withSaveDialog(form, [&](QFileDialog* dialog) {
+            typeText(nameField(dialog), typed);
+            note = nameNote(dialog);
+            nameField(dialog)->clear();
+            afterwards = nameNote(dialog);
+        });
+
+        if (noted.isEmpty())
+            QCOMPARE(note, QString());
+        else
+            QVERIFY2(note.contains(noted), qPrintable(note));
+        // A note, not a refusal: it goes as the name is corrected.
+        QCOMPARE(afterwards, QString());
     }
 
     void keepsTheSizeTheUserGivesIt()

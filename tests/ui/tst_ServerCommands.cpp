@@ -4,9 +4,9 @@
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
+#include "ServerLayout.h"
 #include "serverwindows/CompileWindow.h"
 #include "serverwindows/ServerWindow.h"
-#include "ServerLayout.h"
 #include "TestFiles.h"
 
 #include <QLabel>
@@ -82,6 +82,7 @@ private Q_SLOTS:
     void compilesWithTheRealCompiler_data();
     void compilesWithTheRealCompiler();
     void runCompilesFirstWhenTheFormChanged();
+    void startInTheCompileWindowRunsTheServer();
     void quittingWhileTheServerRunsAsksAndStopsIt();
 
 private:
@@ -470,6 +471,25 @@ void TestServerCommands::runCompilesFirstWhenTheFormChanged()
     QTRY_VERIFY(serverWindow());
     QVERIFY(readAll(m_script) != before);
     QVERIFY(QFileInfo::exists(amx));
+    QTRY_VERIFY(control<QPlainTextEdit>(serverWindow(), u"ServerOutput"_s)
+                    ->toPlainText()
+                    .contains(u"fake server started"_s));
+}
+
+void TestServerCommands::startInTheCompileWindowRunsTheServer()
+{
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY(!serverWindow());
+
+    click(control<QPushButton>(m_form->get()->findChild<CompileWindow*>(), u"StartServerButton"_s));
+
+    QTRY_VERIFY(serverWindow());
     QTRY_VERIFY(control<QPlainTextEdit>(serverWindow(), u"ServerOutput"_s)
                     ->toPlainText()
                     .contains(u"fake server started"_s));

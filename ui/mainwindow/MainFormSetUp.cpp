@@ -55,24 +55,29 @@ QList<QLineEdit*> typedFieldsOf(const Ui::TMain_Form& ui, std::initializer_list<
 }
 
 // A menu item that shows an action takes whatever it does not set itself from the action
-// and runs it. The item only displays the shortcut: the window's action owns the key, so it
-// is never claimed twice. Its texts follow in showActionTexts.
+// and runs it. Only the window's action holds the key: an item holding it as well, in any
+// context, claims it a second time (its menu counts as the menu bar's, and the menu bar has
+// the focus while the menus are worked from the keyboard), and Qt then runs neither but
+// warns "Ambiguous shortcut overload". The item shows the key in its text instead; its texts
+// follow in showActionTexts.
 void showAction(QAction* item, QAction* action)
 {
     if (item->icon().isNull())
         item->setIcon(action->icon());
-    item->setShortcut(action->shortcut());
-    item->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
 }
 
 // The item's texts, in the current language: its own from the layout, or else the action's.
-// The layout gives an item all of its texts or none.
+// The layout gives an item all of its texts or none. After a tab, the action's key, which a
+// menu shows in its column of keys.
 void showActionTexts(QAction* item, QAction* action, bool ownTexts)
 {
+    QString text = ownTexts ? item->text().section(u'\t', 0, 0) : action->text();
+    if (!action->shortcut().isEmpty())
+        text += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+    item->setText(text);
     if (ownTexts)
         return;
-    item->setText(action->text());
     if (!action->statusTip().isEmpty()) {
         item->setToolTip(action->toolTip());
         item->setStatusTip(action->statusTip());

@@ -19,6 +19,7 @@
 #include "ScriptChecks.h"
 #include "ScriptFile.h"
 #include "ScriptGeneration.h"
+#include "ScriptName.h"
 #include "ScriptWriter.h"
 #include "serverwindows/ServerSetting.h"
 #include "ui_SDIMAIN.h"
@@ -102,9 +103,9 @@ std::optional<QString> TMain_Form::askScriptName(const QString& folder)
 {
     QFileDialog* dialog = saveDialog();
     if (!folder.isEmpty()) {
+        // The name becomes the server's mode: one made from the gamemode's name is safe.
         dialog->setDirectory(folder);
-        if (!m_lastScriptName.isEmpty())
-            dialog->selectFile(QFileInfo(m_lastScriptName).fileName());
+        dialog->selectFile(proposedScriptName(ui->NomeGM->text()));
     } else if (!m_lastScriptName.isEmpty()) {
         dialog->selectFile(m_lastScriptName);
     }

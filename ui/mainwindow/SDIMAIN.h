@@ -144,8 +144,8 @@ private:
     // Saves the form as a project: to its file, or to a name the user gives when `askName`
     // or when it has none yet. False when the user cancelled the name.
     bool saveProjectFile(bool askName);
-    // Shows the save dialog, opened in `folder` when one is given; the confirmed name, or
-    // nullopt when the user cancelled.
+    // Shows the save dialog, opened in `folder` when one is given, with a name made from the
+    // gamemode's name proposed there; the confirmed name, or nullopt when the user cancelled.
     std::optional<QString> askScriptName(const QString& folder = QString());
     QFileDialog* saveDialog();
     QColorDialog* chatColorDialog();

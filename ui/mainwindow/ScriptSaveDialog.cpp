@@ -1,12 +1,16 @@
 #include "mainwindow/ScriptSaveDialog.h"
 
 #include "ScriptFile.h"
+#include "ScriptName.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,6 +30,15 @@ enum Column
     Date
 };
 
+// The name a typed text gives the script: its last part, without ".pwn".
+QString typedScriptName(const QString& typed)
+{
+    QString name = QFileInfo(QDir::fromNativeSeparators(typed)).fileName();
+    if (name.endsWith(u".pwn"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
 } // namespace
 
 void ScriptSaveDialog::showNameFilter()
@@ -36,8 +49,10 @@ void ScriptSaveDialog::showNameFilter()
 void ScriptSaveDialog::changeEvent(QEvent* event)
 {
     QFileDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         showNameFilter();
+        showNameNote();
+    }
 }
 
 ScriptSaveDialog::ScriptSaveDialog(QWidget* parent) : QFileDialog(parent)
@@ -79,6 +94,26 @@ ScriptSaveDialog::ScriptSaveDialog(QWidget* parent) : QFileDialog(parent)
 
     if (auto* files = qobject_cast<QFileSystemModel*>(view->model()))
         connect(files, &QFileSystemModel::directoryLoaded, this, &ScriptSaveDialog::fitColumns);
+
+    // Under everything else, across the dialog's width: a note, never a refusal.
+    m_nameNote = new QLabel(this);
+    m_nameNote->setObjectName(u"ScriptNameNote"_s);
+    m_nameNote->setWordWrap(true);
+    m_nameNote->hide();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(m_nameNote, grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto* name = findChild<QLineEdit*>(u"fileNameEdit"_s))
+        connect(name, &QLineEdit::textChanged, this, &ScriptSaveDialog::showNameNote);
+}
+
+void ScriptSaveDialog::showNameNote()
+{
+    if (!m_nameNote)
+        return; // a language change before the note exists
+    const auto* name = findChild<QLineEdit*>(u"fileNameEdit"_s);
+    const QString note = name ? scriptNameNote(typedScriptName(name->text())) : QString();
+    m_nameNote->setText(note);
+    m_nameNote->setVisible(!note.isEmpty());
 }
 
 void ScriptSaveDialog::fitColumns()

@@ -2,10 +2,13 @@
 
 #include <QFileDialog>
 
+class QLabel;
+
 // The save dialog of the generate command (object name "SaveDialog"): Qt's save-file dialog
 // with the one name filter, opened large enough for its detail columns to read whole.
 // Before it accepts a name whose script file (the name with ".pwn" appended) exists, it asks
-// Qt's own replace question; "No" keeps it open.
+// Qt's own replace question; "No" keeps it open. A typed name that servers or file systems
+// handle badly gets a note under the name ("ScriptNameNote"), with a safer name.
 class ScriptSaveDialog : public QFileDialog
 {
     Q_OBJECT
@@ -19,5 +22,8 @@ protected:
 
 private:
     void showNameFilter();
+    void showNameNote();
     void fitColumns();
+
+    QLabel* m_nameNote = nullptr;
 };

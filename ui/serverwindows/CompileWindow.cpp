@@ -1,11 +1,13 @@
 #include "serverwindows/CompileWindow.h"
 
 #include "common/Language.h"
+#include "common/WindowPlacement.h"
 #include "ui_CompileWindow.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -65,18 +67,26 @@ CompileWindow::CompileWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(u"CompileWindow"_s);
-    ui->CompileMessages->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->CompileMessages->horizontalHeader()->setStretchLastSection(true);
+    // The message takes the width the other columns leave, wrapped rather than cut.
+    QHeaderView* columns = ui->CompileMessages->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    ui->CompileMessages->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(&m_run, &CompilerRun::finished, this, &CompileWindow::whenFinished);
     connect(ui->CancelButton, &QPushButton::clicked, &m_run, &CompilerRun::cancel);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->RawOutputButton, &QPushButton::toggled, ui->CompileOutput, &QWidget::setVisible);
+    connect(ui->StartServerButton, &QPushButton::clicked, this, &CompileWindow::runRequested);
+    connect(ui->RawOutputButton, &QToolButton::toggled, this, [this](bool expanded) {
+        ui->CompilerOutputSection->setVisible(expanded);
+        ui->RawOutputButton->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+    });
     connect(ui->CopyOutputButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(ui->CompileOutput->toPlainText()); });
     connect(ui->CompileMessages, &QTableWidget::cellDoubleClicked, this,
             &CompileWindow::CompileMessagesDoubleClick);
     ui->CancelButton->setEnabled(false);
     ui->CompileProgress->hide();
+    placeBesideParentWhenFirstShown(this);
 }
 
 CompileWindow::~CompileWindow() = default;
@@ -100,6 +110,7 @@ void CompileWindow::compile(const CompilerCommand& command, const QString& amxPa
     ui->CompileSummary->setText(tr("Компиляция..."));
     ui->CompileOutput->clear();
     ui->CompileProgress->show();
+    ui->StartServerButton->hide();
     ui->CancelButton->setEnabled(true);
     m_run.start(command, amxPath);
 }
@@ -126,7 +137,9 @@ void CompileWindow::whenFinished(const CompileResult& result)
         ui->CompileSummary->setText(tr("Готово: %1 (%2)")
                                         .arg(QDir::toNativeSeparators(m_amxPath),
                                              QLocale().formattedDataSize(result.amxSize)) +
-                                    u"\n"_s + counts);
+                                    u"\n"_s + counts + u"\n"_s +
+                                    tr("Now start the server: Ctrl+R"));
+        ui->StartServerButton->show();
     } else {
         using Outcome = CompileResult::Outcome;
         const bool counted =
@@ -152,12 +165,18 @@ void CompileWindow::showMessages(const QList<CompilerMessage>& messages)
     table->setRowCount(int(messages.size()));
     for (int row = 0; row < messages.size(); ++row) {
         const CompilerMessage& message = messages.at(row);
-        const QString cells[] = {compilerMessageKindName(message.kind), message.file,
-                                 lineText(message), u"%1"_s.arg(message.number, 3, 10, QChar(u'0')),
-                                 message.text};
+        const QString cells[] = {compilerMessageKindName(message.kind),
+                                 QFileInfo(message.file).fileName(), lineText(message),
+                                 u"%1"_s.arg(message.number, 3, 10, QChar(u'0')), message.text};
         for (int column = KindColumn; column <= TextColumn; ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        table->item(row, FileColumn)->setToolTip(QDir::toNativeSeparators(fullPath(message)));
     }
+}
+
+QString CompileWindow::fullPath(const CompilerMessage& message) const
+{
+    return QDir(m_workingDirectory).absoluteFilePath(message.file);
 }
 
 void CompileWindow::CompileMessagesDoubleClick(int row)
@@ -165,6 +184,5 @@ void CompileWindow::CompileMessagesDoubleClick(int row)
     if (row < 0 || row >= m_messages.size())
         return;
     const CompilerMessage& message = m_messages.at(row);
-    Q_EMIT messageChosen(QDir(m_workingDirectory).absoluteFilePath(message.file),
-                         message.firstLine);
+    Q_EMIT messageChosen(fullPath(message), message.firstLine);
 }

@@ -13,11 +13,12 @@ class CompileWindow;
 }
 
 // The "Компиляция" window: runs the compiler without blocking the program, with a busy bar
-// and "Отмена" meanwhile; shows the command line, every message in a table (kind, file,
-// line or span, number, text), and a summary: the .amx and its size with the counts of
-// errors and warnings, or the failure's explanation. The compiler's raw output is one click
-// away. Double-clicking a message tells where it points. Closing the window ends a compiler
-// still running.
+// and "Отмена" meanwhile. It leads with a summary: the .amx and its size with the counts of
+// errors and warnings and the next step, starting the server, with a button for it; or the
+// failure's explanation. Below are the messages in a table (kind, file name, line or span,
+// number, text), and behind "Вывод компилятора" the command line and the compiler's raw
+// output. Double-clicking a message tells where it points. Closing the window ends a
+// compiler still running. It opens beside the main window, wholly on the screen.
 class CompileWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ Q_SIGNALS:
     void compiled(const CompileResult& result);
     // A message was double-clicked: its file, made absolute, and its first line.
     void messageChosen(const QString& file, int line);
+    // After a success, the user asked to start the server.
+    void runRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,6 +48,7 @@ protected:
 private:
     void whenFinished(const CompileResult& result);
     void showMessages(const QList<CompilerMessage>& messages);
+    QString fullPath(const CompilerMessage& message) const;
     void CompileMessagesDoubleClick(int row);
 
     std::unique_ptr<Ui::CompileWindow> ui;

@@ -226,6 +226,7 @@ CompileWindow* ServerCommands::ensureCompileWindow()
         connect(m_compileWindow, &CompileWindow::compiled, this, &ServerCommands::whenCompiled);
         connect(m_compileWindow, &CompileWindow::messageChosen, this,
                 &ServerCommands::showMessageAt);
+        connect(m_compileWindow, &CompileWindow::runRequested, this, &ServerCommands::runServer);
     }
     return m_compileWindow;
 }

@@ -27,7 +27,8 @@ struct ServerCommandsHost
     // cancelled.
     std::function<std::optional<QString>(const std::function<std::optional<QString>()>&)>
         writeScript;
-    // The script's save dialog, opened in `folder` (none: where it was); the confirmed name.
+    // The script's save dialog, opened in `folder` (none: where it was) with a name made from
+    // the gamemode's name proposed there; the confirmed name.
     std::function<std::optional<QString>(const QString& folder)> askScriptName;
     // The script's text as it would be written now.
     std::function<QString()> scriptText;

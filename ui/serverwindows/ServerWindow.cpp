@@ -2,6 +2,7 @@
 
 #include "common/HandlerGuard.h"
 #include "common/MessageBoxes.h"
+#include "common/WindowPlacement.h"
 #include "gameserver/ServerKind.h"
 #include "gameserver/ServerMessages.h"
 #include "ui_ServerWindow.h"
@@ -26,6 +27,7 @@ ServerWindow::ServerWindow(QWidget* parent)
     connect(ui->StopButton, &QPushButton::clicked, this, &ServerWindow::StopButtonClick);
     connect(ui->RestartButton, &QPushButton::clicked, this, &ServerWindow::RestartButtonClick);
     showRunning(false);
+    placeBesideParentWhenFirstShown(this);
 }
 
 ServerWindow::~ServerWindow() = default;
