@@ -1,6 +1,7 @@
 // Which compiler is used (the server folder's, the one chosen before, pawncc on PATH, none),
 // the include folder found by itself, and the check that a chosen file is a usable compiler,
 // run against the fake compiler.
+#include "EnvironmentValue.h"
 #include "gameserver/CompilerCheck.h"
 #include "gameserver/CompilerLookup.h"
 #include "gameserver/ServerKind.h"
@@ -22,31 +23,6 @@ const QString kPawncc = u"pawncc.exe"_s;
 #else
 const QString kPawncc = u"pawncc"_s;
 #endif
-
-// Sets an environment variable for the life of this object, then puts the old value back.
-class EnvironmentValue
-{
-public:
-    EnvironmentValue(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QString under(const QTemporaryDir& dir, const QString& relative)
 {
