@@ -130,6 +130,9 @@ private:
     // windows on the way, before and after the compiler runs.
     CompileResult compile(ModalAnswers& answers);
     ServerWindow* serverWindow() const { return m_form->get()->findChild<ServerWindow*>(); }
+    // Compiles with the compiler in use, answering the script's name and the mode question,
+    // and checks that it compiled without a message into an .amx.
+    void compileCleanly();
     // Compiles, answering the script's name and the mode question, then runs the fake
     // server until it is stopped.
     void compileAndRun();
@@ -470,6 +473,11 @@ void TestServerCommands::compilesWithTheRealCompiler()
     chooseFolder();
     QCOMPARE(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked(),
              target == ScriptTarget::OpenMp);
+    compileCleanly();
+}
+
+void TestServerCommands::compileCleanly()
+{
     {
         ModalAnswers answers;
         answerScriptName(answers);
@@ -766,17 +774,7 @@ void TestServerCommands::compilesWithTheRealCompilerFromPath()
     chooseFolder();
     QVERIFY2(menuText(u"ServerCompilerShown"_s).endsWith(u"(from PATH)"_s),
              qPrintable(menuText(u"ServerCompilerShown"_s)));
-    {
-        ModalAnswers answers;
-        answerScriptName(answers);
-        answerQuestion(answers, QMessageBox::Yes);
-        const CompileResult result = compile(answers);
-        QVERIFY2(result.outcome == CompileResult::Outcome::Compiled,
-                 qPrintable(result.explanation + u'\n' + result.rawOutput));
-        QCOMPARE(result.report.errors(), 0);
-        QCOMPARE(result.report.warnings(), 0);
-    }
-    QVERIFY(QFileInfo(QDir(m_server->gamemodes()).filePath(u"arena.amx"_s)).size() > 0);
+    compileCleanly();
 }
 
 QTEST_MAIN(TestServerCommands)
