@@ -39,7 +39,8 @@ CompilerInUse lookUpCompiler(const CompilerPlaces& places, ScriptTarget target)
         return {compiler, includeDirFor(compiler, root, target, {}, places.folder->includeDir),
                 CompilerSource::Folder};
     }
-    if (!places.rememberedCompiler.isEmpty())
+    // One chosen before and deleted since no longer counts.
+    if (QFileInfo(places.rememberedCompiler).isFile())
         return {places.rememberedCompiler,
                 includeDirFor(places.rememberedCompiler, root, target, places.rememberedIncludeDir,
                               places.rememberedIncludeDir),

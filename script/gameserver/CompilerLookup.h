@@ -36,10 +36,10 @@ struct CompilerPlaces
 };
 
 // The compiler in use, in order: the folder's own (unless this system cannot run it: a
-// Windows program elsewhere), the one chosen before, pawncc on PATH. The include folder is
-// the first of includeDirCandidates() that holds the main include of `target`, the
-// remembered one going first for the remembered compiler; with none, the remembered one or
-// the folder's default.
+// Windows program elsewhere), the one chosen before (while it is there), pawncc on PATH.
+// The include folder is the first of includeDirCandidates() that holds the main include of
+// `target`, the remembered one going first for the remembered compiler; with none, the
+// remembered one or the folder's default (none for PATH's).
 CompilerInUse lookUpCompiler(const CompilerPlaces& places, ScriptTarget target);
 
 // pawncc as the system finds it on PATH, absolute and clean; empty when it is not there.

@@ -76,6 +76,10 @@ void TestCompilerLookup::lookUp_data()
     QTest::newRow("PATH, when nothing else is there")
         << server + others << QString() << QString() << u"path/bin/pawncc"_s << CompilerSource::Path
         << u"path/bin/pawncc"_s << u"path/include"_s;
+    QTest::newRow("PATH, when the one chosen before is gone")
+        << server + QStringList{u"path/bin/pawncc"_s, u"path/include/open.mp.inc"_s}
+        << u"chosen/bin/pawncc"_s << u"chosen/include"_s << u"path/bin/pawncc"_s
+        << CompilerSource::Path << u"path/bin/pawncc"_s << u"path/include"_s;
     QTest::newRow("PATH, the includes in the server's folder")
         << server + QStringList{u"path/bin/pawncc"_s, u"server/qawno/include/open.mp.inc"_s}
         << QString() << QString() << u"path/bin/pawncc"_s << CompilerSource::Path
