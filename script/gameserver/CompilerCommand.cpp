@@ -70,12 +70,19 @@ CompilerCommand compilerCommand(ScriptTarget target, const QString& compiler,
     if (!includeDir.isEmpty())
         command.arguments << u"-i"_s + absoluteNative(includeDir);
     command.arguments << u"-o"_s + absoluteNative(amxPath);
-#ifndef Q_OS_WIN
-    const QDir folder = QFileInfo(compiler).absoluteDir();
-    command.libraryPath << QDir::cleanPath(folder.absolutePath())
-                        << QDir::cleanPath(folder.filePath(u"../lib"_s));
-#endif
+    command.libraryPath = compilerLibraryPath(compiler);
     return command;
+}
+
+QStringList compilerLibraryPath(const QString& compiler)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(compiler)
+    return {};
+#else
+    const QDir folder = QFileInfo(compiler).absoluteDir();
+    return {QDir::cleanPath(folder.absolutePath()), QDir::cleanPath(folder.filePath(u"../lib"_s))};
+#endif
 }
 
 QString commandLineText(const CompilerCommand& command)

@@ -31,6 +31,10 @@ CompilerCommand compilerCommand(ScriptTarget target, const QString& compiler,
                                 const QString& includeDir, const QString& scriptPath,
                                 const QString& amxPath);
 
+// The folders to prepend to LD_LIBRARY_PATH for `compiler` on Linux: its own folder and
+// <its folder>/../lib, where libpawnc.so lives. Empty on Windows.
+QStringList compilerLibraryPath(const QString& compiler);
+
 // The command as one line to show and to copy: the program and the arguments, each quoted
 // with double quotes when it holds a blank or a quote, and LD_LIBRARY_PATH in front when the
 // library path is not empty (as a shell would be given it).

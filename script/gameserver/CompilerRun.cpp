@@ -24,19 +24,6 @@ QString programPath(const QString& program)
     return found.isEmpty() ? program : found;
 }
 
-QProcessEnvironment environmentFor(const CompilerCommand& command)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!command.libraryPath.isEmpty()) {
-        QStringList path = command.libraryPath;
-        const QString inherited = environment.value(u"LD_LIBRARY_PATH"_s);
-        if (!inherited.isEmpty())
-            path << inherited;
-        environment.insert(u"LD_LIBRARY_PATH"_s, path.join(u':'));
-    }
-    return environment;
-}
-
 // The first fatal error, or else the first error, in the compiler's words.
 QString firstComplaint(const CompilerReport& report)
 {
@@ -72,6 +59,19 @@ QString abortedExplanation(const CompilerReport& report, const CompilerCommand& 
 }
 
 } // namespace
+
+QProcessEnvironment environmentFor(const CompilerCommand& command)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!command.libraryPath.isEmpty()) {
+        QStringList path = command.libraryPath;
+        const QString inherited = environment.value(u"LD_LIBRARY_PATH"_s);
+        if (!inherited.isEmpty())
+            path << inherited;
+        environment.insert(u"LD_LIBRARY_PATH"_s, path.join(u':'));
+    }
+    return environment;
+}
 
 StartProblem startProblem(const QString& program, const QString& loader32)
 {

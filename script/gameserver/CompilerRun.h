@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTimer>
 
@@ -61,6 +62,10 @@ QString startProblemExplanation(StartProblem problem, const QString& program);
 // the window, so that the command line can print them too; the window offers the way to
 // choose a compiler beside them.
 QString compilerNotFoundExplanation(const QStringList& lookedFor);
+
+// The environment `command` runs in: the system's, with its library path put first on
+// LD_LIBRARY_PATH.
+QProcessEnvironment environmentFor(const CompilerCommand& command);
 
 // Runs the compiler once, asynchronously, and tells how it ended. Owns its one QProcess:
 // the process never outlives this object (the destructor ends it and waits), and a time

@@ -12,6 +12,9 @@
 //   hang      writes its process id to <script>.pid, then never ends by itself
 //   noamx     prints nothing, writes nothing, status 0
 //   args      prints its arguments, working folder and LD_LIBRARY_PATH, writes the .amx
+// Run without a script it prints the version line and usage as pawncc does, status 1; with
+// FAKE_PAWNCC=nolib it prints instead what the loader prints when libpawnc.so is missing,
+// status 127.
 // Without Qt, so that it starts fast and builds for any system the tests run on.
 
 #include <chrono>
@@ -89,7 +92,13 @@ int main(int argc, char* argv[])
 {
     const Arguments arguments = readArguments(argc, argv);
     if (arguments.script.empty()) {
-        std::cout << "Usage:   pawncc <filename> [filename...] [options]\n";
+        if (std::string(environment("FAKE_PAWNCC")) == "nolib") {
+            std::cerr << "pawncc: error while loading shared libraries: libpawnc.so: cannot "
+                         "open shared object file: No such file or directory\n";
+            return 127;
+        }
+        std::cout << "Pawn compiler 3.10.10\t \t \tCopyright (c) 1997-2006, ITB CompuPhase\n\n"
+                  << "Usage:   pawncc <filename> [filename...] [options]\n";
         return 1;
     }
     std::ifstream probe(arguments.script);

@@ -9,23 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Makes each entry below `root`: a name ending in "/" is a folder, anything else an empty file.
-void makeEntries(const QString& root, const QStringList& entries)
-{
-    for (const QString& entry : entries) {
-        if (entry.endsWith(u'/')) {
-            QVERIFY(QDir(root).mkpath(entry));
-            continue;
-        }
-        QDir(root).mkpath(QFileInfo(entry).path());
-        writeFile(QDir(root).filePath(entry), {});
-    }
-}
-
-} // namespace
-
 class TestServerFolder : public QObject
 {
     Q_OBJECT

@@ -612,6 +612,12 @@ private Q_SLOTS:
         QTest::newRow("run") << server << 7 << u"ServerRun1"_s << u"Запустить сервер"_s
                              << QKeySequence(u"Ctrl+R"_s) << QString()
                              << u"Запустить сервер|Запустить сервер с этим скриптом"_s;
+        QTest::newRow("stop") << server << 8 << u"ServerStop1"_s << u"Остановить сервер"_s
+                              << QKeySequence() << QString()
+                              << u"Остановить сервер|Остановить сервер, запущенный из "
+                                 u"Vantrelo"_s;
+        QTest::newRow("server separator 3") << server << 9 << u"ServerSeparator3"_s << QString()
+                                            << QKeySequence() << QString() << QString();
         QTest::newRow("Online Help") << help << 0 << u"OnlineHelp1"_s << u"Online Help"_s
                                      << QKeySequence() << QString() << QString();
         QTest::newRow("deathmatch") << help << 1 << u"utorial1"_s << u"How to create a deathmatch"_s
@@ -697,7 +703,7 @@ private Q_SLOTS:
         auto* recent = control<QMenu>(bar, u"RecentProjects1"_s);
         QCOMPARE(control<QMenu>(bar, u"File1"_s)->actions().at(4), recent->menuAction());
         QCOMPARE(recent->title(), u"Недавние проекты"_s);
-        QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 8);
+        QCOMPARE(control<QMenu>(bar, u"Server1"_s)->actions().size(), 12);
         QCOMPARE(control<QMenu>(bar, u"Language1"_s)->actions().size(), 2);
         QCOMPARE(control<QMenu>(bar, u"Help1"_s)->actions().size(), 7);
         QVERIFY(!control<QMenu>(bar, u"File1"_s)->toolTipsVisible());

@@ -1,11 +1,14 @@
 // The server menu from a filled form to a running server: choosing the server folder,
 // compiling into its gamemodes/ with the fake compiler, the mode question, and running the
-// fake server in its window until it is stopped.
+// fake server in its window until it is stopped; a compiler where the folder has none, the
+// target that follows the folder, and the menu's items that say where things stand.
+#include "EnvironmentValue.h"
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
 #include "ServerLayout.h"
 #include "serverwindows/CompileWindow.h"
+#include "serverwindows/ServerSetting.h"
 #include "serverwindows/ServerWindow.h"
 #include "TestFiles.h"
 
@@ -35,6 +38,24 @@ void answerFolder(ModalAnswers& answers, const QString& path)
         },
         u"ServerFolderDialog"_s);
 }
+
+// Picks the file `path` in the compiler's dialog.
+void answerCompiler(ModalAnswers& answers, const QString& path)
+{
+    answers.then<QFileDialog>(
+        [path](QFileDialog* dialog) {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(QFileInfo(path).fileName());
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        u"CompilerDialog"_s);
+}
+
+#ifdef Q_OS_WIN
+const QString kPawncc = u"pawncc.exe"_s;
+#else
+const QString kPawncc = u"pawncc"_s;
+#endif
 
 void answerQuestion(ModalAnswers& answers, QMessageBox::StandardButton button,
                     QString* text = nullptr)
@@ -84,6 +105,15 @@ private Q_SLOTS:
     void runCompilesFirstWhenTheFormChanged();
     void startInTheCompileWindowRunsTheServer();
     void quittingWhileTheServerRunsAsksAndStopsIt();
+    void noCompilerAnywhereOffersToChooseOne();
+    void aFileThatIsNoCompilerIsRefused_data();
+    void aFileThatIsNoCompilerIsRefused();
+    void theTargetFollowsTheFolder();
+    void theMenuSaysWhereThingsStand_data();
+    void theMenuSaysWhereThingsStand();
+    void changingTheFolderWhileTheServerRunsAsks();
+    void compilesWithTheRealCompilerFromPath_data();
+    void compilesWithTheRealCompilerFromPath();
 
 private:
     // Chooses the server's folder through the menu.
@@ -101,6 +131,13 @@ private:
     // windows on the way, before and after the compiler runs.
     CompileResult compile(ModalAnswers& answers);
     ServerWindow* serverWindow() const { return m_form->get()->findChild<ServerWindow*>(); }
+    // Compiles with the compiler in use, answering the script's name and the mode question,
+    // and checks that it compiled without a message into an .amx.
+    void compileCleanly();
+    // Compiles, answering the script's name and the mode question, then runs the fake
+    // server until it is stopped.
+    void compileAndRun();
+    QString menuText(const QString& item) const { return m_form->control<QAction>(item)->text(); }
 
     std::unique_ptr<ServerLayout> m_server;
     std::unique_ptr<MainWindowDriver> m_form;
@@ -437,6 +474,11 @@ void TestServerCommands::compilesWithTheRealCompiler()
     chooseFolder();
     QCOMPARE(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked(),
              target == ScriptTarget::OpenMp);
+    compileCleanly();
+}
+
+void TestServerCommands::compileCleanly()
+{
     {
         ModalAnswers answers;
         answerScriptName(answers);
@@ -526,6 +568,233 @@ void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
     // Nothing is left open to keep the program going.
     QVERIFY(!serverWindow()->isVisible());
     QVERIFY(!m_form->get()->findChild<CompileWindow*>()->isVisible());
+}
+
+void TestServerCommands::compileAndRun()
+{
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(serverWindow() && serverWindow()->isRunning());
+}
+
+void TestServerCommands::noCompilerAnywhereOffersToChooseOne()
+{
+    makeServer(ScriptTarget::OpenMp, QString(), QString());
+    QTemporaryDir empty;
+    const EnvironmentValue path("PATH", QFile::encodeName(empty.path()));
+    chooseFolder();
+    QCOMPARE(menuText(u"ServerCompilerShown"_s), u"Compiler: none found"_s);
+    // The compiler's own includes lack the server's: the include folder is asked for.
+    QTemporaryDir includes;
+    writeFile(QDir(includes.path()).filePath(u"open.mp.inc"_s), {});
+
+    MessageBoxSeen offer;
+    QString includeTitle;
+    {
+        ModalAnswers answers;
+        answers.then<QMessageBox>([&offer](QMessageBox* box) {
+            offer = messageBoxSeen(box);
+            QCOMPARE(box->defaultButton(), box->findChild<QPushButton*>(u"StepButton"_s));
+            QTest::keyClick(box, Qt::Key_Return); // Enter opens the chooser
+        });
+        answerCompiler(answers, kFakePawncc);
+        answers.then<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                includeTitle = dialog->windowTitle();
+                dialog->setDirectory(includes.path());
+                dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(includes.path());
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            u"IncludeDialog"_s);
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+        VERIFY_ANSWERED(answers);
+    }
+    // Two sentences: what the compiler is, and where to get it for this system.
+    QVERIFY2(offer.text.contains(u"pawncc"_s) && offer.text.contains(u"3.10.10"_s) &&
+                 offer.text.contains(u"github.com/pawn-lang/compiler/releases"_s),
+             qPrintable(offer.text));
+#ifndef Q_OS_WIN
+    QVERIFY2(offer.text.contains(u"sudo dpkg --add-architecture i386 && sudo apt install "
+                                 u"libc6:i386"_s),
+             qPrintable(offer.text));
+#endif
+    QVERIFY2(includeTitle.contains(u"open.mp.inc"_s), qPrintable(includeTitle));
+    // Checked, remembered, and named in the menu as the one chosen.
+    const QString compiler = QDir::cleanPath(QFileInfo(kFakePawncc).absoluteFilePath());
+    QCOMPARE(rememberedCompiler().compiler, compiler);
+    QCOMPARE(QDir(rememberedCompiler().includeDir).canonicalPath(),
+             QDir(includes.path()).canonicalPath());
+    QCOMPARE(menuText(u"ServerCompilerShown"_s),
+             u"Compiler: %1 (chosen before)"_s.arg(QDir::toNativeSeparators(compiler)));
+}
+
+void TestServerCommands::aFileThatIsNoCompilerIsRefused_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("behaviour");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("not a compiler")
+        << kFakeServer << QByteArray() << u"is not a usable PAWN compiler"_s;
+    QTest::newRow("libpawnc.so missing")
+        << kFakePawncc << QByteArray("nolib") << u"needs libpawnc.so"_s;
+}
+
+void TestServerCommands::aFileThatIsNoCompilerIsRefused()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, behaviour);
+    QFETCH(QString, told);
+    const EnvironmentValue fake("FAKE_PAWNCC", behaviour);
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath(kPawncc);
+    QVERIFY(QFile::copy(program, copy));
+    MessageBoxSeen refusal;
+    {
+        ModalAnswers answers;
+        answerCompiler(answers, copy);
+        answers.thenMessageBox(&refusal);
+        m_form->clickMenuItem(u"Server1"_s, u"ServerCompiler1"_s);
+        VERIFY_ANSWERED(answers);
+    }
+    QCOMPARE(refusal.icon, QMessageBox::Warning);
+    QVERIFY2(refusal.text.contains(told), qPrintable(refusal.text));
+    QVERIFY(rememberedCompiler().compiler.isEmpty());
+}
+
+void TestServerCommands::theTargetFollowsTheFolder()
+{
+    chooseFolder(); // open.mp: the menu switches with it
+    // The menu set back by hand: compiling asks, naming both servers.
+    m_form->clickMenuItem(u"Server1"_s, u"ServerSamp037"_s);
+    QVERIFY(m_form->control<QAction>(u"ServerSamp037"_s)->isChecked());
+    MessageBoxSeen question;
+    {
+        ModalAnswers answers;
+        answers.then<QMessageBox>([&question](QMessageBox* box) {
+            question = messageBoxSeen(box);
+            QTest::keyClick(box, Qt::Key_Return); // Enter switches
+        });
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+        VERIFY_ANSWERED(answers);
+    }
+    QVERIFY2(question.text.contains(u"open.mp"_s) && question.text.contains(u"SA-MP 0.3.7"_s),
+             qPrintable(question.text));
+    QVERIFY(m_form->control<QAction>(u"ServerOpenMp"_s)->isChecked());
+    QCOMPARE(scriptTargetOf(readAll(m_script)), std::optional(ScriptTarget::OpenMp));
+}
+
+void TestServerCommands::theMenuSaysWhereThingsStand_data()
+{
+    QTest::addColumn<bool>("folderCompiler");
+    QTest::addColumn<bool>("onPath");
+    QTest::addColumn<QString>("source"); // empty: none found
+
+    QTest::newRow("the folder's") << true << true << u"from the server folder"_s;
+    QTest::newRow("from PATH") << false << true << u"from PATH"_s;
+    QTest::newRow("none") << false << false << QString();
+}
+
+void TestServerCommands::theMenuSaysWhereThingsStand()
+{
+    QFETCH(bool, folderCompiler);
+    QFETCH(bool, onPath);
+    QFETCH(QString, source);
+    QCOMPARE(menuText(u"ServerFolderShown"_s), u"Folder: none chosen"_s);
+    QVERIFY(!m_form->control<QAction>(u"ServerFolderShown"_s)->isEnabled());
+    QVERIFY(!m_form->control<QAction>(u"ServerCompilerShown"_s)->isEnabled());
+    makeServer(ScriptTarget::OpenMp, folderCompiler ? kFakePawncc : QString(), QString());
+    QTemporaryDir bin;
+    if (onPath)
+        QVERIFY(QFile::copy(kFakePawncc, QDir(bin.path()).filePath(kPawncc)));
+    const EnvironmentValue path("PATH", QFile::encodeName(bin.path()));
+
+    chooseFolder();
+
+    QCOMPARE(menuText(u"ServerFolderShown"_s),
+             u"Folder: %1"_s.arg(QDir::toNativeSeparators(m_server->root())));
+    const QString compiler =
+        folderCompiler ? m_server->compiler() : QDir(bin.path()).filePath(kPawncc);
+    QCOMPARE(menuText(u"ServerCompilerShown"_s),
+             source.isEmpty()
+                 ? u"Compiler: none found"_s
+                 : u"Compiler: %1 (%2)"_s.arg(QDir::toNativeSeparators(compiler), source));
+}
+
+void TestServerCommands::changingTheFolderWhileTheServerRunsAsks()
+{
+    chooseFolder();
+    const QString first = menuText(u"ServerFolderShown"_s);
+    auto* stop = m_form->control<QAction>(u"ServerStop1"_s);
+    QVERIFY(!stop->isEnabled());
+    compileAndRun();
+    QVERIFY(stop->isEnabled());
+    // "Остановить сервер" stops it.
+    m_form->clickMenuItem(u"Server1"_s, u"ServerStop1"_s);
+    QTRY_VERIFY(!serverWindow()->isRunning());
+    QVERIFY(!stop->isEnabled());
+    m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(serverWindow()->isRunning());
+    QVERIFY(stop->isEnabled());
+    const ServerLayout other(ScriptTarget::OpenMp, kFakePawncc, QString());
+
+    // No: the server runs on, and the folder stays.
+    QString question;
+    {
+        ModalAnswers answers;
+        answerFolder(answers, other.root());
+        answerQuestion(answers, QMessageBox::No, &question);
+        m_form->clickMenuItem(u"Server1"_s, u"ServerFolder1"_s);
+        VERIFY_ANSWERED(answers);
+    }
+    QVERIFY2(question.contains(QDir::toNativeSeparators(m_server->root())) &&
+                 question.contains(QDir::toNativeSeparators(other.root())),
+             qPrintable(question));
+    QVERIFY(serverWindow()->isRunning());
+    QCOMPARE(menuText(u"ServerFolderShown"_s), first);
+
+    // Yes: the server is stopped, and the other folder used.
+    {
+        ModalAnswers answers;
+        answerFolder(answers, other.root());
+        answerQuestion(answers, QMessageBox::Yes);
+        m_form->clickMenuItem(u"Server1"_s, u"ServerFolder1"_s);
+        VERIFY_ANSWERED(answers);
+    }
+    QTRY_VERIFY(!serverWindow()->isRunning());
+    QTRY_VERIFY(!stop->isEnabled());
+    QCOMPARE(menuText(u"ServerFolderShown"_s),
+             u"Folder: %1"_s.arg(QDir::toNativeSeparators(other.root())));
+}
+
+void TestServerCommands::compilesWithTheRealCompilerFromPath_data()
+{
+    compilesWithTheRealCompiler_data();
+}
+
+void TestServerCommands::compilesWithTheRealCompilerFromPath()
+{
+    QFETCH(ScriptTarget, target);
+    if (realCompiler().isEmpty() || realIncludeDir(target).isEmpty())
+        QSKIP("PAWNCC and the include folder (PAWN_INCLUDE_SAMP, PAWN_INCLUDE_OMP) are not set");
+    // A server with its includes but no compiler, and the compiler's folder on PATH.
+    makeServer(target, QString(), realIncludeDir(target));
+    const EnvironmentValue path("PATH",
+                                QFile::encodeName(QFileInfo(realCompiler()).absolutePath()));
+    chooseFolder();
+    QVERIFY2(menuText(u"ServerCompilerShown"_s).endsWith(u"(from PATH)"_s),
+             qPrintable(menuText(u"ServerCompilerShown"_s)));
+    compileCleanly();
 }
 
 QTEST_MAIN(TestServerCommands)

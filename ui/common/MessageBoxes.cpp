@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,21 @@ bool askQuestionBox(QWidget* parent, const QString& title, const QString& questi
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool offerStepBox(QWidget* parent, const QString& title, const QString& text,
+                  const QString& details, const QString& action)
+{
+    ScreenCentredMessageBox box(QMessageBox::Information, title,
+                                details.isEmpty() ? text : text + u"\n\n"_s + details,
+                                QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText); // a detail may name a folder the user chose
+    QPushButton* step = box.addButton(action, QMessageBox::AcceptRole);
+    step->setObjectName(u"StepButton"_s);
+    box.setDefaultButton(step);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == step;
 }
 
 SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& projectName)

@@ -25,6 +25,13 @@ enum class DefaultAnswer
 bool askQuestionBox(QWidget* parent, const QString& title, const QString& question,
                     DefaultAnswer defaultAnswer = DefaultAnswer::No);
 
+// A box offering one step that helps the user on: modal, captioned `title`, with the
+// information icon, the text and `details` below it (none when empty), the button `action`
+// (Enter's answer) and Cancel (also Escape and the close box). True when the user took the
+// step.
+bool offerStepBox(QWidget* parent, const QString& title, const QString& text,
+                  const QString& details, const QString& action);
+
 // What the user answered to the question before a changed form is put aside.
 enum class SaveChangesAnswer
 {

@@ -207,6 +207,10 @@ void TMain_Form::setUpServerCommands()
     connect(ui->ServerCompiler1, &QAction::triggered, m_server, &ServerCommands::chooseCompiler);
     connect(ui->ServerCompile1, &QAction::triggered, m_server, &ServerCommands::compile);
     connect(ui->ServerRun1, &QAction::triggered, m_server, &ServerCommands::runServer);
+    connect(ui->ServerStop1, &QAction::triggered, m_server, &ServerCommands::stopServer);
+    // The folder and the compiler may change on disk, or the language: read afresh each time.
+    connect(ui->Server1, &QMenu::aboutToShow, m_server, &ServerCommands::showState);
+    m_server->showIn({ui->ServerFolderShown, ui->ServerCompilerShown, ui->ServerStop1});
 }
 
 void TMain_Form::showMenuItemTexts()

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "common/HandlerGuard.h"
 #include "common/MessageBoxes.h"
+#include "gameserver/CompilerCheck.h"
 #include "gameserver/CompilerCommand.h"
 #include "gameserver/CompilerMessages.h"
 #include "gameserver/CompilerRun.h"
@@ -12,11 +13,13 @@
 #include "serverwindows/CompileWindow.h"
 #include "serverwindows/ServerWindow.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -37,6 +40,41 @@ QByteArray hashOf(const QString& path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result();
+}
+
+// A path in a menu item: elided in the middle when long, and no "&" read as a mnemonic.
+QString menuPath(const QString& path, const QAction* action)
+{
+    constexpr int kWidth = 420; // pixels: a menu as wide as its other items allow
+    return QFontMetrics(action->font())
+        .elidedText(shown(path), Qt::ElideMiddle, kWidth)
+        .replace(u'&', u"&&"_s);
+}
+
+QString sourceText(CompilerSource source)
+{
+    switch (source) {
+    case CompilerSource::Folder:
+        return ServerCommands::tr("from the server folder");
+    case CompilerSource::Remembered:
+        return ServerCommands::tr("chosen before");
+    case CompilerSource::Path:
+        return ServerCommands::tr("from PATH");
+    case CompilerSource::None:
+        break;
+    }
+    return {};
+}
+
+// Where a compiler was looked for, for the question that offers to choose one.
+QString lookedForText(const std::optional<ServerFolder>& folder)
+{
+    if (!folder)
+        return ServerCommands::tr("Looked for pawncc on PATH.");
+    QStringList places;
+    for (const QString& candidate : compilerCandidates(folder->gamemodesDir))
+        places << shown(candidate);
+    return ServerCommands::tr("Looked for %1, and for pawncc on PATH.").arg(places.join(u", "_s));
 }
 
 // The file a server writes its log to, in its folder: followed while it prints little.
@@ -60,6 +98,7 @@ void ServerCommands::takeProjectFolder(const QString& path)
         m_folderPath = path;
     m_scriptPath.clear();
     m_compiledText.clear();
+    showState();
 }
 
 std::optional<ServerFolder> ServerCommands::currentFolder() const
@@ -68,14 +107,34 @@ std::optional<ServerFolder> ServerCommands::currentFolder() const
     return m_folderPath.isEmpty() ? std::nullopt : recogniseServerFolder(m_folderPath).folder;
 }
 
-ChosenCompiler ServerCommands::compilerFor(const std::optional<ServerFolder>& folder) const
+CompilerInUse ServerCommands::compilerFor(const std::optional<ServerFolder>& folder) const
 {
-    // A compiler chosen by hand outranks the one the server came with.
-    if (!m_compiler.compiler.isEmpty())
-        return m_compiler;
-    if (folder && !folder->compiler.isEmpty())
-        return {folder->compiler, folder->includeDir};
-    return {};
+    return lookUpCompiler({folder, m_compiler.compiler, m_compiler.includeDir, compilerOnPath()},
+                          m_host.target());
+}
+
+void ServerCommands::showIn(const ServerMenuItems& items)
+{
+    m_menu = items;
+    showState();
+}
+
+void ServerCommands::showState()
+{
+    if (!m_menu.folder || !m_menu.compiler || !m_menu.stop)
+        return;
+    m_menu.folder->setText(m_folderPath.isEmpty()
+                               ? tr("Folder: none chosen")
+                               : tr("Folder: %1").arg(menuPath(m_folderPath, m_menu.folder)));
+    m_menu.folder->setStatusTip(shown(m_folderPath));
+    const CompilerInUse compiler = compilerFor(currentFolder());
+    m_menu.compiler->setText(
+        compiler.compiler.isEmpty()
+            ? tr("Compiler: none found")
+            : tr("Compiler: %1 (%2)")
+                  .arg(menuPath(compiler.compiler, m_menu.compiler), sourceText(compiler.source)));
+    m_menu.compiler->setStatusTip(shown(compiler.compiler));
+    m_menu.stop->setEnabled(m_serverWindow && m_serverWindow->isRunning());
 }
 
 void ServerCommands::showStatus(const QString& text)
@@ -106,6 +165,8 @@ bool ServerCommands::useFolder(const QString& path)
         return false;
     }
     const ServerFolder& folder = *found.folder;
+    if (!mayLeaveRunningServer(folder.root))
+        return false;
     m_folderPath = folder.root;
     m_scriptPath.clear();
     rememberServerFolder(m_folderPath);
@@ -115,17 +176,80 @@ bool ServerCommands::useFolder(const QString& path)
         status = tr("Папка сервера %1: скрипт теперь пишется для %2")
                      .arg(shown(folder.root), scriptTargetName(folder.target));
     }
-    if (!found.problem.isEmpty())
+    // The folder's own compiler goes without saying; any other is named.
+    if (const CompilerInUse compiler = compilerFor(folder); compiler.compiler.isEmpty())
         status += u"  "_s + found.problem;
+    else if (compiler.source != CompilerSource::Folder)
+        status +=
+            u"  "_s +
+            tr("Compiler: %1 (%2)").arg(shown(compiler.compiler), sourceText(compiler.source));
     showStatus(status);
+    showState();
     m_host.projectChanged();
     return true;
+}
+
+bool ServerCommands::mayLeaveRunningServer(const QString& newRoot)
+{
+    if (!m_serverWindow || !m_serverWindow->isRunning() || newRoot == m_folderPath)
+        return true;
+    if (!askQuestionBox(m_window, tr("Папка сервера"),
+                        tr("The server in \"%1\" is still running. Stop it and use \"%2\"?\n\n"
+                           "No keeps the server running and the folder as it is.")
+                            .arg(shown(m_folderPath), shown(newRoot))))
+        return false;
+    m_serverWindow->stop();
+    return true;
+}
+
+void ServerCommands::followFolderTarget(const ServerFolder& folder)
+{
+    const ScriptTarget target = m_host.target();
+    if (folder.target == target)
+        return;
+    // Written for the other server, the script would not compile cleanly, and the user
+    // cannot fix generated code: switching is the answer that helps.
+    if (!askQuestionBox(
+            m_window, tr("Сервер"),
+            tr("The folder \"%1\" holds an %2 server, but the script is set for %3. "
+               "Write it for %2?")
+                .arg(shown(folder.root), scriptTargetName(folder.target), scriptTargetName(target)),
+            DefaultAnswer::Yes))
+        return;
+    m_host.switchTarget(folder.target);
+    showStatus(tr("The script is now written for %1.").arg(scriptTargetName(folder.target)));
+    showState();
+}
+
+bool ServerCommands::offerToChooseCompiler(QWidget* parent, const QString& lookedFor)
+{
+    if (!offerStepBox(parent, tr("Компилятор"), compilerMissingAdvice(), lookedFor,
+                      tr("Choose the compiler\u2026")))
+        return false;
+    chooseCompiler();
+    return true;
+}
+
+std::optional<QString> ServerCommands::askIncludeDir(const QString& compiler)
+{
+    QFileDialog include(
+        m_window,
+        tr("Choose the include folder that holds %1").arg(serverKind(m_host.target()).mainInclude));
+    include.setObjectName(u"IncludeDialog"_s);
+    include.setFileMode(QFileDialog::Directory);
+    include.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString proposed = defaultIncludeDir(compiler);
+    include.setDirectory(proposed.isEmpty() ? QFileInfo(compiler).absolutePath() : proposed);
+    if (include.exec() != QDialog::Accepted || include.selectedFiles().isEmpty())
+        return std::nullopt;
+    return include.selectedFiles().constFirst();
 }
 
 void ServerCommands::chooseCompiler()
 {
     guarded(m_window, [this] {
-        const ChosenCompiler current = compilerFor(currentFolder());
+        const std::optional<ServerFolder> folder = currentFolder();
+        const CompilerInUse current = compilerFor(folder);
         QFileDialog program(m_window, tr("Компилятор"));
         program.setObjectName(u"CompilerDialog"_s);
         program.setFileMode(QFileDialog::ExistingFile);
@@ -135,19 +259,27 @@ void ServerCommands::chooseCompiler()
             program.setDirectory(QFileInfo(current.compiler).absolutePath());
         if (program.exec() != QDialog::Accepted || program.selectedFiles().isEmpty())
             return;
-        const QString compiler = program.selectedFiles().constFirst();
-
-        QFileDialog include(m_window, tr("Папка include"));
-        include.setObjectName(u"IncludeDialog"_s);
-        include.setFileMode(QFileDialog::Directory);
-        include.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-        const QString proposed = defaultIncludeDir(compiler);
-        include.setDirectory(proposed.isEmpty() ? QFileInfo(compiler).absolutePath() : proposed);
-        if (include.exec() != QDialog::Accepted || include.selectedFiles().isEmpty())
+        const QString compiler =
+            QDir::cleanPath(QFileInfo(program.selectedFiles().constFirst()).absoluteFilePath());
+        // Run once before it is remembered: a file that is no compiler is refused now, with
+        // the reason, rather than at every compile.
+        const CompilerCheck check = checkCompiler(compiler);
+        if (!check.usable) {
+            showWarningBox(m_window, check.explanation);
             return;
-        m_compiler = {compiler, include.selectedFiles().constFirst()};
+        }
+        QString include =
+            findIncludeDir(compiler, folder ? folder->root : QString(), m_host.target());
+        if (include.isEmpty()) {
+            const std::optional<QString> chosen = askIncludeDir(compiler);
+            if (!chosen)
+                return;
+            include = *chosen;
+        }
+        m_compiler = {compiler, include};
         rememberCompiler(m_compiler);
-        showStatus(tr("Компилятор: %1").arg(shown(compiler)));
+        showStatus(tr("Компилятор: %1").arg(shown(compiler)) + u"  "_s + check.versionLine);
+        showState();
     });
 }
 
@@ -166,23 +298,32 @@ bool ServerCommands::startCompile()
         return false;
     }
     std::optional<ServerFolder> folder = currentFolder();
-    ChosenCompiler compiler = compilerFor(folder);
-    if (!folder && compiler.compiler.isEmpty()) {
-        // Nothing to compile with yet: the server's folder comes first, as it holds one.
+    if (!folder && compilerFor(folder).compiler.isEmpty()) {
+        // Nothing to compile with yet: the server's folder comes first, as it may hold one.
         chooseFolder();
         folder = currentFolder();
-        compiler = compilerFor(folder);
-        if (!folder && compiler.compiler.isEmpty())
+        if (!folder && compilerFor(folder).compiler.isEmpty())
             return false;
     }
+    if (folder)
+        followFolderTarget(*folder);
+    CompilerInUse compiler = compilerFor(folder);
     if (compiler.compiler.isEmpty()) {
-        if (askQuestionBox(m_window, tr("Компилятор"),
-                           compilerNotFoundExplanation(compilerCandidates(folder->gamemodesDir)) +
-                               u"\n\n"_s + tr("Choose a compiler now?")))
-            chooseCompiler();
+        if (!offerToChooseCompiler(m_window, lookedForText(folder)))
+            return false;
         compiler = compilerFor(folder);
         if (compiler.compiler.isEmpty())
             return false;
+    }
+    if (compiler.source == CompilerSource::Path && compiler.includeDir.isEmpty()) {
+        // The compiler from PATH, and no include folder near it or in the server's folder.
+        const std::optional<QString> include = askIncludeDir(compiler.compiler);
+        if (!include)
+            return false;
+        compiler.includeDir = *include;
+        m_compiler = {compiler.compiler, compiler.includeDir};
+        rememberCompiler(m_compiler);
+        showState();
     }
 
     const std::optional<QString> script =
@@ -236,9 +377,7 @@ void ServerCommands::whenCompiled(const CompileResult& result)
     guarded(m_window, [this, &result] {
         const bool runAfter = std::exchange(m_runAfterCompile, false);
         if (result.outcome == CompileResult::Outcome::NotFound) {
-            if (askQuestionBox(m_compileWindow, tr("Компилятор"),
-                               result.explanation + u"\n\n"_s + tr("Choose a compiler now?")))
-                chooseCompiler();
+            offerToChooseCompiler(m_compileWindow, result.explanation);
             return;
         }
         if (result.outcome != CompileResult::Outcome::Compiled)
@@ -326,11 +465,24 @@ bool ServerCommands::outOfDate() const
 
 void ServerCommands::startServer(const ServerFolder& folder)
 {
-    if (!m_serverWindow)
+    if (!m_serverWindow) {
         m_serverWindow = new ServerWindow(m_window);
+        connect(m_serverWindow, &ServerWindow::runningChanged, this, [this](bool running) {
+            if (m_menu.stop)
+                m_menu.stop->setEnabled(running);
+        });
+    }
     m_serverWindow->show();
     m_serverWindow->raise();
     m_serverWindow->run({folder.target, folder.serverProgram, folder.root, logFileOf(folder), {}});
+}
+
+void ServerCommands::stopServer()
+{
+    guarded(m_window, [this] {
+        if (m_serverWindow)
+            m_serverWindow->stop();
+    });
 }
 
 bool ServerCommands::mayQuit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameserver/CompilerLookup.h"
 #include "gameserver/ServerFolder.h"
 #include "ScriptTarget.h"
 #include "serverwindows/ServerSetting.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 class CompileWindow;
+class QAction;
 class QMainWindow;
 class ServerWindow;
 struct CompileResult;
@@ -36,6 +38,14 @@ struct ServerCommandsHost
     std::function<void()> projectChanged;
 };
 
+// The "Сервер" menu's items that show where things stand, and stopping the server.
+struct ServerMenuItems
+{
+    QAction* folder = nullptr;   // "Folder: ..." (disabled)
+    QAction* compiler = nullptr; // "Compiler: ... (from ...)" (disabled)
+    QAction* stop = nullptr;     // "Остановить сервер", enabled while a server runs
+};
+
 // The "Сервер" menu's commands: choosing the server folder or a compiler, compiling the
 // script into the server's gamemodes/ in the "Компиляция" window, making it the server's
 // mode, and running the server in the "Сервер" window. The windows are made on first use
@@ -58,6 +68,13 @@ public:
     void chooseCompiler(); // "Компилятор..."
     void compile();        // "Компилировать"
     void runServer(); // "Запустить сервер": compiles first when the .amx is out of date
+    void stopServer(); // "Остановить сервер"
+
+    // The menu items that show the folder, the compiler in use and whether a server runs;
+    // kept up to date from now on.
+    void showIn(const ServerMenuItems& items);
+    // Shows the folder and the compiler anew (they may have changed on disk, or the language).
+    void showState();
 
     // Before the program quits: while the server runs, asks whether to stop it, and does;
     // then closes the server's and the compiler's windows. False when the user keeps the
@@ -70,8 +87,12 @@ public:
 
 private:
     std::optional<ServerFolder> currentFolder() const;
-    ChosenCompiler compilerFor(const std::optional<ServerFolder>& folder) const;
+    CompilerInUse compilerFor(const std::optional<ServerFolder>& folder) const;
     bool useFolder(const QString& path);
+    bool mayLeaveRunningServer(const QString& newRoot);
+    void followFolderTarget(const ServerFolder& folder);
+    bool offerToChooseCompiler(QWidget* parent, const QString& lookedFor);
+    std::optional<QString> askIncludeDir(const QString& compiler);
     bool startCompile();
     std::optional<QString> scriptName(const std::optional<ServerFolder>& folder);
     bool outOfDate() const;
@@ -97,4 +118,5 @@ private:
     bool m_runAfterCompile = false;
     CompileWindow* m_compileWindow = nullptr;
     ServerWindow* m_serverWindow = nullptr;
+    ServerMenuItems m_menu;
 };

@@ -111,7 +111,12 @@ void ServerWindow::whenEnded(int exitCode, bool crashed, bool stopped)
 
 void ServerWindow::StopButtonClick()
 {
-    guarded(this, [this] { m_run.stop(); });
+    guarded(this, [this] { stop(); });
+}
+
+void ServerWindow::stop()
+{
+    m_run.stop();
 }
 
 void ServerWindow::RestartButtonClick()
@@ -130,4 +135,5 @@ void ServerWindow::showRunning(bool running)
 {
     ui->StopButton->setEnabled(running);
     ui->RestartButton->setEnabled(running || !m_launch.program.isEmpty());
+    Q_EMIT runningChanged(running);
 }

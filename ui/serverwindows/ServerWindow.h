@@ -30,6 +30,12 @@ public:
     // While the server runs: asks whether to stop it, and stops it when the answer is yes;
     // false when the user keeps it running. True when nothing runs.
     bool stopAfterAsking();
+    // Stops the server as "Остановить" does; nothing when none runs.
+    void stop();
+
+Q_SIGNALS:
+    // The server started, or ended.
+    void runningChanged(bool running);
 
 protected:
     void changeEvent(QEvent* event) override;
