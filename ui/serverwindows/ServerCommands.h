@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameserver/ServerConfig.h"
 #include "gameserver/ServerFolder.h"
 #include "ScriptTarget.h"
 #include "serverwindows/ServerSetting.h"
@@ -8,7 +9,6 @@
 #include <optional>
 #include <QByteArray>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 class CompileWindow;
@@ -33,6 +33,8 @@ struct ServerCommandsHost
     std::function<QString()> scriptText;
     // The server folder, which the project keeps, changed.
     std::function<void()> projectChanged;
+    // The gamemode's name in the form: a new configuration names the server after it.
+    std::function<QString()> gamemodeName;
 };
 
 // The "Сервер" menu's commands: choosing the server folder or a compiler, compiling the
@@ -58,6 +60,13 @@ public:
     void compile();        // "Компилировать"
     void runServer(); // "Запустить сервер": compiles first when the .amx is out of date
 
+    // Makes the script last compiled the server's mode at once (the configuration's previous
+    // state kept as .bak), and says so in the status bar.
+    void useScriptAsMode();
+    // Offers a new rcon password for the server's configuration, and writes it when the user
+    // agrees.
+    void offerRconPassword();
+
     // Before the program quits: while the server runs, asks whether to stop it, and does;
     // then closes the server's and the compiler's windows. False when the user keeps the
     // server running.
@@ -75,8 +84,13 @@ private:
     std::optional<QString> scriptName(const std::optional<ServerFolder>& folder);
     bool outOfDate() const;
     void whenCompiled(const CompileResult& result);
+    QString modeName() const;
     void offerMode(const ServerFolder& folder);
-    void warnDefaultPassword(const ServerFolder& folder);
+    void makeMode(const QString& configFile, const ConfigEdit& edit);
+    ConfigEdit modeEdit(const ConfigInUse& config) const;
+    bool offerNewConfig(const ServerFolder& folder);
+    bool offerPassword(const ConfigInUse& config, RconPasswordState state);
+    bool readyToStart(const ServerFolder& folder);
     void startServer(const ServerFolder& folder);
     void showMessageAt(const QString& file, int line);
     void showStatus(const QString& text);
@@ -91,8 +105,6 @@ private:
     QString m_writtenText;    // the form's script when it was written
     QString m_amxPath;        // where its compiler writes
     QString m_compiledText;   // the form's script at the last successful compile
-    QSet<QString> m_modeAsked;
-    QSet<QString> m_passwordWarned;
     bool m_runAfterCompile = false;
     CompileWindow* m_compileWindow = nullptr;
     ServerWindow* m_serverWindow = nullptr;
