@@ -201,8 +201,9 @@ ConfigEdit replaceSpan(const QByteArray& config, Span span, const QByteArray& va
 {
     ConfigEdit edit;
     qsizetype column = 0;
+    const QString before = QString::fromUtf8(lineAround(config, span.begin, &column));
     edit.content = config.left(span.begin) + value + config.mid(span.end);
-    edit.lineBefore = shownLine(QString::fromUtf8(lineAround(config, span.begin, &column)), column);
+    edit.lineBefore = shownLine(before, column);
     edit.lineAfter = shownLine(QString::fromUtf8(lineAround(edit.content, span.begin)), column);
     return edit;
 }
@@ -212,9 +213,9 @@ ConfigEdit unchangedAt(const QByteArray& config, qsizetype offset)
 {
     ConfigEdit edit;
     qsizetype column = 0;
+    const QString line = QString::fromUtf8(lineAround(config, offset, &column));
     edit.content = config;
-    edit.lineBefore = edit.lineAfter =
-        shownLine(QString::fromUtf8(lineAround(config, offset, &column)), column);
+    edit.lineBefore = edit.lineAfter = shownLine(line, column);
     edit.unchanged = true;
     return edit;
 }
@@ -251,7 +252,10 @@ void checkJson(const ServerKind& kind, const QByteArray& config)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(config, &error);
     if (error.error != QJsonParseError::NoError) {
-        const auto [line, column] = lineAndColumn(config, error.offset);
+        // The parser stops one byte past the fault, except at garbage after the end.
+        const qsizetype fault =
+            error.error == QJsonParseError::GarbageAtEnd ? error.offset : error.offset - 1;
+        const auto [line, column] = lineAndColumn(config, fault);
         throw AppError(tr("%1 is not valid JSON: %2 at line %3, column %4")
                            .arg(kind.configFile, error.errorString())
                            .arg(line)
@@ -551,7 +555,7 @@ ConfigEdit setFirstMode(ScriptTarget target, const QByteArray& config, const QSt
 RconPasswordState rconPasswordState(ScriptTarget target, const QByteArray& config)
 {
     const std::optional<QString> password = currentPassword(serverKind(target), config);
-    if (!password)
+    if (!password || password->isEmpty())
         return RconPasswordState::Missing;
     return *password == u"changeme"_s ? RconPasswordState::Default : RconPasswordState::Set;
 }

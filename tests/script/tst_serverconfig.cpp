@@ -441,6 +441,9 @@ void TestServerConfig::brokenJsonNamesLineAndColumn_data()
         << u"line 3, column 5"_s;
     QTest::newRow("after Cyrillic, CR LF")
         << QByteArray("{\r\n  \"name\": \"Сервер\" \"x\"\r\n}\r\n") << u"line 2, column 20"_s;
+    QTest::newRow("garbage after the end")
+        << QByteArray("{\n    \"pawn\": {}\n}\n}\n") << u"line 4, column 1"_s;
+    QTest::newRow("cut short") << QByteArray("{\n    \"pawn\": {\n") << u"line 2, column 14"_s;
 }
 
 void TestServerConfig::brokenJsonNamesLineAndColumn()

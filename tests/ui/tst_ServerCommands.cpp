@@ -481,7 +481,9 @@ void TestServerCommands::theCheckBoxStopsTheModeQuestionForTheFolder()
     makeReadyToGenerate(*m_form);
     {
         ModalAnswers answers;
-        answerScriptName(answers);
+        const QString second = QDir(m_server->gamemodes()).filePath(u"second.pwn"_s);
+        answers.then<QFileDialog>([&second](QFileDialog* dialog) { confirmName(dialog, second); },
+                                  u"SaveDialog"_s);
         QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
     }
     QCOMPARE(readAll(m_server->configFile()), config);
@@ -669,7 +671,7 @@ void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed_data()
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QString>("fault");
 
-    QTest::newRow("malformed") << QByteArray("{\n    \"pawn\": {\n") << u"line 3, column 1"_s;
+    QTest::newRow("malformed") << QByteArray("{\n    \"pawn\": {\n") << u"line 2, column 14"_s;
     QTest::newRow("pawn not an object")
         << QByteArray("{\"pawn\": [\"x 1\"]}\n") << u"\"pawn\" is not an object"_s;
 }
