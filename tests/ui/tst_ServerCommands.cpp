@@ -329,13 +329,7 @@ void TestServerCommands::fromTheFormToARunningServer()
 void TestServerCommands::aScriptEditedByHandIsReplacedOnlyAfterAsking()
 {
     chooseFolder();
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::No); // the mode question
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes); // the mode question, asked no more
     const QByteArray written = readAll(m_script);
     writeFile(m_script, written + "// mine\r\n");
 
@@ -730,13 +724,7 @@ void TestServerCommands::compilesWithTheRealCompiler()
 void TestServerCommands::runCompilesFirstWhenTheFormChanged()
 {
     chooseFolder();
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::Yes);
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes);
     const QByteArray before = readAll(m_script);
     const QString amx = QDir(m_server->gamemodes()).filePath(u"arena.amx"_s);
     QVERIFY(QFile::remove(amx));
@@ -757,13 +745,7 @@ void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
 {
     chooseFolder();
     writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::Yes);
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes);
     m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(serverWindow() && serverWindow()->isRunning());
 
