@@ -80,6 +80,8 @@ private Q_SLOTS:
     void writesNewConfig();
     void newConfigNeverReplacesAFile_data();
     void newConfigNeverReplacesAFile();
+    void configInUse_data();
+    void configInUse();
     void readsConfig();
     void saveKeepsBackup();
     void saveWithoutPreviousFile();
@@ -574,6 +576,45 @@ void TestServerConfig::newConfigNeverReplacesAFile()
     if (exists)
         QCOMPARE(readAll(path), kSampConfig);
     QVERIFY(!QFileInfo::exists(path + u".bak"_s));
+}
+
+void TestServerConfig::configInUse_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<ScriptTarget>("format");
+
+    const auto omp = ScriptTarget::OpenMp;
+    const auto samp = ScriptTarget::Samp037;
+    const QString json = u"config.json"_s;
+    const QString cfg = u"server.cfg"_s;
+    QTest::newRow("open.mp, its own") << omp << QStringList{json} << json << omp;
+    QTest::newRow("open.mp, both") << omp << QStringList{cfg, json} << json << omp;
+    QTest::newRow("open.mp, only server.cfg") << omp << QStringList{cfg} << cfg << samp;
+    QTest::newRow("open.mp, neither") << omp << QStringList{} << QString() << omp;
+    QTest::newRow("SA-MP, its own") << samp << QStringList{cfg, json} << cfg << samp;
+    QTest::newRow("SA-MP, only config.json") << samp << QStringList{json} << QString() << samp;
+}
+
+void TestServerConfig::configInUse()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QStringList, files);
+    QFETCH(QString, used);
+    QFETCH(ScriptTarget, format);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& file : files)
+        writeFile(dir.filePath(file), "x\n");
+
+    const std::optional<ConfigInUse> found = ::configInUse(target, dir.path());
+
+    QCOMPARE(found.has_value(), !used.isEmpty());
+    if (found) {
+        QCOMPARE(found->path, QDir(dir.path()).filePath(used));
+        QCOMPARE(found->format, format);
+    }
 }
 
 void TestServerConfig::readsConfig()
