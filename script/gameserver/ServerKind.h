@@ -29,6 +29,8 @@ struct ServerKind
     QLatin1StringView windowsProgram;
     QLatin1StringView editorFolder; // where its package puts the editor and pawncc
     QLatin1StringView configFile;   // in the server's folder
+    // The file it reads when configFile is missing ("server.cfg" for open.mp); empty: none.
+    QLatin1StringView fallbackConfigFile;
     ConfigFormat configFormat;
     QLatin1StringView modeKey;     // "pawn.main_scripts" (a path in JSON), "gamemode0"
     QLatin1StringView passwordKey; // "rcon.password", "rcon_password"

@@ -1,12 +1,17 @@
-// Making a mode the server's first: config.json and server.cfg edited in place, every other
-// byte kept, checked byte for byte; the refusals; the rcon_password warning; and the save
-// that keeps the previous file as .bak.
+// Making a mode the server's first and setting the rcon password: config.json and server.cfg
+// edited in place, every other byte kept, checked byte for byte; the refusals, with the place
+// of a JSON fault; the password's state; a new minimal configuration, which never replaces a
+// file; and the save that keeps the previous file as .bak.
 #include "AppError.h"
 #include "gameserver/ServerConfig.h"
 #include "TestFiles.h"
 
+#include <functional>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +68,20 @@ private Q_SLOTS:
     void refuses();
     void rconPassword_data();
     void rconPassword();
+    void setsRconPassword_data();
+    void setsRconPassword();
+    void refusesPassword_data();
+    void refusesPassword();
+    void brokenJsonNamesLineAndColumn_data();
+    void brokenJsonNamesLineAndColumn();
+    void generatesPasswords();
+    void minimalConfig_data();
+    void minimalConfig();
+    void writesNewConfig();
+    void newConfigNeverReplacesAFile_data();
+    void newConfigNeverReplacesAFile();
+    void configInUse_data();
+    void configInUse();
     void readsConfig();
     void saveKeepsBackup();
     void saveWithoutPreviousFile();
@@ -168,14 +187,14 @@ void TestServerConfig::setsFirstMode()
     QFETCH(QString, lineBefore);
     QFETCH(QString, lineAfter);
 
-    const ModeEdit edit = setFirstMode(target, config, u"dm"_s);
+    const ConfigEdit edit = setFirstMode(target, config, u"dm"_s);
     QCOMPARE(edit.content, expected);
     QCOMPARE(edit.lineBefore, lineBefore);
     QCOMPARE(edit.lineAfter, lineAfter);
-    QVERIFY(!edit.alreadyFirst);
+    QVERIFY(!edit.unchanged);
     // The edit is stable: a second run finds the mode first and changes nothing.
-    const ModeEdit again = setFirstMode(target, edit.content, u"dm"_s);
-    QVERIFY(again.alreadyFirst);
+    const ConfigEdit again = setFirstMode(target, edit.content, u"dm"_s);
+    QVERIFY(again.unchanged);
     QCOMPARE(again.content, edit.content);
 }
 
@@ -197,8 +216,8 @@ void TestServerConfig::alreadyFirst()
     QFETCH(ScriptTarget, target);
     QFETCH(QByteArray, config);
 
-    const ModeEdit edit = setFirstMode(target, config, u"dm"_s);
-    QVERIFY(edit.alreadyFirst);
+    const ConfigEdit edit = setFirstMode(target, config, u"dm"_s);
+    QVERIFY(edit.unchanged);
     QCOMPARE(edit.content, config);
     QCOMPARE(edit.lineAfter, edit.lineBefore);
 }
@@ -209,7 +228,7 @@ void TestServerConfig::longLineShownAsExcerpt()
     const QByteArray config =
         R"({"a":")" + padding + R"(","pawn":{"main_scripts":["test 1"]},"b":")" + padding + R"("})";
 
-    const ModeEdit edit = setFirstMode(ScriptTarget::OpenMp, config, u"dm"_s);
+    const ConfigEdit edit = setFirstMode(ScriptTarget::OpenMp, config, u"dm"_s);
     QCOMPARE(edit.content, replaced(config, "\"test 1\"", "\"dm 1\""));
     for (const QString& line : {edit.lineBefore, edit.lineAfter}) {
         QVERIFY2(line.size() <= 166, qPrintable(line));
@@ -263,25 +282,339 @@ void TestServerConfig::refuses()
     }
 }
 
+Q_DECLARE_METATYPE(RconPasswordState)
+
 void TestServerConfig::rconPassword_data()
 {
+    QTest::addColumn<ScriptTarget>("target");
     QTest::addColumn<QByteArray>("config");
-    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<RconPasswordState>("state");
 
-    QTest::newRow("as shipped") << kSampConfig << true;
-    QTest::newRow("changed") << replaced(kSampConfig, "changeme", "s3cret") << false;
-    QTest::newRow("begins with changeme") << QByteArray("rcon_password changeme2\n") << false;
-    QTest::newRow("last line, unended") << QByteArray("port 1\nrcon_password changeme") << true;
-    QTest::newRow("missing") << QByteArray("port 7777\n") << false;
-    QTest::newRow("another key") << QByteArray("my_rcon_password changeme\n") << false;
+    const auto samp = ScriptTarget::Samp037;
+    const auto omp = ScriptTarget::OpenMp;
+    const auto set = RconPasswordState::Set;
+    const auto byDefault = RconPasswordState::Default;
+    const auto missing = RconPasswordState::Missing;
+    QTest::newRow("SA-MP as shipped") << samp << kSampConfig << byDefault;
+    QTest::newRow("SA-MP changed") << samp << replaced(kSampConfig, "changeme", "s3cret") << set;
+    QTest::newRow("begins with changeme") << samp << QByteArray("rcon_password changeme2\n") << set;
+    QTest::newRow("last line, unended")
+        << samp << QByteArray("port 1\nrcon_password changeme") << byDefault;
+    QTest::newRow("SA-MP, no line") << samp << QByteArray("port 7777\n") << missing;
+    QTest::newRow("SA-MP, no value") << samp << QByteArray("rcon_password  \r\n") << missing;
+    QTest::newRow("another key") << samp << QByteArray("my_rcon_password changeme\n") << missing;
+    QTest::newRow("open.mp, changeme")
+        << omp << replaced(kOmpConfig, "\"password\": \"\"", "\"password\": \"changeme\"")
+        << byDefault;
+    QTest::newRow("open.mp, its own")
+        << omp << replaced(kOmpConfig, "\"password\": \"\"", "\"password\": \"s3cret\"") << set;
+    QTest::newRow("open.mp, empty") << omp << kOmpConfig << missing;
+    QTest::newRow("open.mp, no rcon") << omp << QByteArray(R"({"pawn": {}})") << missing;
+    QTest::newRow("open.mp, rcon without password")
+        << omp << QByteArray(R"({"rcon": {"enable": false}})") << missing;
+    QTest::newRow("open.mp, password elsewhere")
+        << omp << QByteArray(R"({"x": {"password": "s3cret"}, "rcon": {}})") << missing;
 }
 
 void TestServerConfig::rconPassword()
 {
+    QFETCH(ScriptTarget, target);
     QFETCH(QByteArray, config);
-    QFETCH(bool, isDefault);
+    QFETCH(RconPasswordState, state);
 
-    QCOMPARE(rconPasswordIsDefault(config), isDefault);
+    QCOMPARE(rconPasswordState(target, config), state);
+}
+
+void TestServerConfig::setsRconPassword_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("lineBefore");
+    QTest::addColumn<QString>("lineAfter");
+
+    const auto samp = ScriptTarget::Samp037;
+    const auto omp = ScriptTarget::OpenMp;
+    const QString password = u"Ab3dEf6hIj9kLm0p"_s;
+
+    QTest::newRow("SA-MP as shipped")
+        << samp << kSampConfig << password << replaced(kSampConfig, "changeme", password.toUtf8())
+        << u"rcon_password changeme"_s << u"rcon_password Ab3dEf6hIj9kLm0p"_s;
+    QTest::newRow("SA-MP, indented, tab, LF")
+        << samp << QByteArray("port 7777\n\trcon_password\tchangeme  \nmaxplayers 5\n") << password
+        << QByteArray("port 7777\n\trcon_password Ab3dEf6hIj9kLm0p\nmaxplayers 5\n")
+        << u"\trcon_password\tchangeme  "_s << u"\trcon_password Ab3dEf6hIj9kLm0p"_s;
+    QTest::newRow("SA-MP, no line, CR LF")
+        << samp << QByteArray("port 7777\r\ngamemode0 lvdm 1\r\n") << password
+        << QByteArray("port 7777\r\ngamemode0 lvdm 1\r\nrcon_password Ab3dEf6hIj9kLm0p\r\n")
+        << QString() << u"rcon_password Ab3dEf6hIj9kLm0p"_s;
+    QTest::newRow("open.mp as shipped, changeme")
+        << omp << replaced(kOmpConfig, "\"password\": \"\"", "\"password\": \"changeme\"")
+        << password
+        << replaced(kOmpConfig, "\"password\": \"\"", "\"password\": \"" + password.toUtf8() + '"')
+        << u"        \"password\": \"changeme\""_s
+        << u"        \"password\": \"Ab3dEf6hIj9kLm0p\""_s;
+    QTest::newRow("open.mp, no rcon")
+        << omp << QByteArray("{\r\n    \"pawn\": {\r\n    }\r\n}\r\n") << password
+        << QByteArray("{\r\n    \"rcon\": {\"password\": \"Ab3dEf6hIj9kLm0p\"},\r\n"
+                      "    \"pawn\": {\r\n    }\r\n}\r\n")
+        << QString() << u"    \"rcon\": {\"password\": \"Ab3dEf6hIj9kLm0p\"},"_s;
+    QTest::newRow("open.mp, rcon without password, minified")
+        << omp << QByteArray(R"({"rcon":{"enable":true},"name":"x"})") << password
+        << QByteArray(R"({"rcon":{"password":"Ab3dEf6hIj9kLm0p","enable":true},"name":"x"})")
+        << uR"({"rcon":{"enable":true},"name":"x"})"_s
+        << uR"({"rcon":{"password":"Ab3dEf6hIj9kLm0p","enable":true},"name":"x"})"_s;
+    QTest::newRow("open.mp, a password as a number")
+        << omp << QByteArray(R"({"rcon": {"password": 12}})") << password
+        << QByteArray(R"({"rcon": {"password": "Ab3dEf6hIj9kLm0p"}})")
+        << uR"({"rcon": {"password": 12}})"_s << uR"({"rcon": {"password": "Ab3dEf6hIj9kLm0p"}})"_s;
+    QTest::newRow("open.mp, quotes and backslashes escaped")
+        << omp << QByteArray(R"({"rcon": {"password": "changeme"}})") << uR"(a"b\c)"_s
+        << QByteArray(R"({"rcon": {"password": "a\"b\\c"}})")
+        << uR"({"rcon": {"password": "changeme"}})"_s << uR"({"rcon": {"password": "a\"b\\c"}})"_s;
+}
+
+void TestServerConfig::setsRconPassword()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QByteArray, config);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, lineBefore);
+    QFETCH(QString, lineAfter);
+
+    const ConfigEdit edit = setRconPassword(target, config, password);
+    QCOMPARE(edit.content, expected);
+    QCOMPARE(edit.lineBefore, lineBefore);
+    QCOMPARE(edit.lineAfter, lineAfter);
+    QVERIFY(!edit.unchanged);
+    QCOMPARE(rconPasswordState(target, edit.content), RconPasswordState::Set);
+    // The edit is stable: a second run finds the password set and changes nothing.
+    const ConfigEdit again = setRconPassword(target, edit.content, password);
+    QVERIFY(again.unchanged);
+    QCOMPARE(again.content, edit.content);
+}
+
+void TestServerConfig::refusesPassword_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+
+    const auto omp = ScriptTarget::OpenMp;
+    const auto samp = ScriptTarget::Samp037;
+    QTest::newRow("empty") << samp << kSampConfig << QString() << u"is empty"_s;
+    QTest::newRow("a blank") << samp << kSampConfig << u"my pass"_s << u"holds a blank"_s;
+    QTest::newRow("a line end") << omp << kOmpConfig << u"my\npass"_s << u"holds a blank"_s;
+    QTest::newRow("rcon not an object")
+        << omp << QByteArray(R"({"rcon": "changeme"})") << u"s3cret"_s
+        << u"In config.json, \"rcon\" is not an object"_s;
+    QTest::newRow("malformed JSON") << omp << QByteArray("{\"rcon\": {\"password\": \"changeme\"}")
+                                    << u"s3cret"_s << u"config.json is not valid JSON"_s;
+}
+
+void TestServerConfig::refusesPassword()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QByteArray, config);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+
+    try {
+        setRconPassword(target, config, password);
+        QFAIL("the configuration was edited");
+    } catch (const AppError& error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+}
+
+void TestServerConfig::brokenJsonNamesLineAndColumn_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("a comma too many")
+        << replaced(kOmpConfig, "        \"side_scripts\": []\n", "        \"side_scripts\": [],\n")
+        << u"line 9, column 5"_s;
+    QTest::newRow("a comma missing")
+        << replaced(kOmpConfig, "\"announce\": true,", "\"announce\": true")
+        << u"line 3, column 5"_s;
+    QTest::newRow("after Cyrillic, CR LF")
+        << QByteArray("{\r\n  \"name\": \"Сервер\" \"x\"\r\n}\r\n") << u"line 2, column 20"_s;
+    QTest::newRow("garbage after the end")
+        << QByteArray("{\n    \"pawn\": {}\n}\n}\n") << u"line 4, column 1"_s;
+    QTest::newRow("cut short") << QByteArray("{\n    \"pawn\": {\n") << u"line 2, column 14"_s;
+}
+
+void TestServerConfig::brokenJsonNamesLineAndColumn()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, place);
+
+    const std::function<void()> uses[] = {
+        [&] { setFirstMode(ScriptTarget::OpenMp, config, u"dm"_s); },
+        [&] { setRconPassword(ScriptTarget::OpenMp, config, u"s3cret"_s); },
+        [&] { rconPasswordState(ScriptTarget::OpenMp, config); },
+    };
+    for (const auto& use : uses) {
+        try {
+            use();
+            QFAIL("a broken config.json was read");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().startsWith(u"config.json is not valid JSON"_s) &&
+                         error.message().contains(place),
+                     qPrintable(error.message()));
+        }
+    }
+}
+
+void TestServerConfig::generatesPasswords()
+{
+    const QRegularExpression letterOrDigit(u"^[A-Za-z0-9]{16}$"_s);
+    QSet<QString> seen;
+    for (int i = 0; i < 20; ++i) {
+        const QString password = generateRconPassword();
+        QVERIFY2(letterOrDigit.match(password).hasMatch(), qPrintable(password));
+        seen.insert(password);
+    }
+    QCOMPARE(seen.size(), 20);
+}
+
+void TestServerConfig::minimalConfig_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("serverName");
+    QTest::addColumn<QByteArray>("expected");
+
+    const auto omp = ScriptTarget::OpenMp;
+    const auto samp = ScriptTarget::Samp037;
+    const auto json = [](const QByteArray& name, const QByteArray& port) {
+        return "{\n    \"name\": \"" + name + "\",\n    \"network\": {\n        \"port\": " + port +
+               "\n    },\n    \"pawn\": {\n        \"main_scripts\": [\n            \"arena 1\"\n"
+               "        ]\n    },\n    \"rcon\": {\n        \"password\": \"Pw1\"\n    }\n}\n";
+    };
+    const auto cfg = [](const QByteArray& name, const QByteArray& port) {
+        return "echo Executing Server Config...\nlanmode 0\nrcon_password Pw1\nmaxplayers 50\n"
+               "port " +
+               port + "\nhostname " + name +
+               "\ngamemode0 arena 1\nfilterscripts\nannounce 0\nquery 1\nweburl www.sa-mp.com\n"
+               "maxnpc 0\nonfoot_rate 40\nincar_rate 40\nweapon_rate 40\nstream_distance 300.0\n"
+               "stream_rate 1000\n";
+    };
+    QTest::newRow("open.mp") << omp << 7777 << u"Arena DM"_s << json("Arena DM", "7777");
+    QTest::newRow("open.mp, quotes, backslash, line end")
+        << omp << 7000 << u"  \"Best\" \\ DM\r\nnext\t"_s << json(R"(\"Best\" \\ DM next)", "7000");
+    QTest::newRow("open.mp, Cyrillic") << omp << 7777 << u"Арена"_s << json("Арена", "7777");
+    QTest::newRow("open.mp, no name: the mode's")
+        << omp << 7777 << u" \n "_s << json("arena", "7777");
+    QTest::newRow("SA-MP") << samp << 7777 << u"Arena DM"_s << cfg("Arena DM", "7777");
+    QTest::newRow("SA-MP, line ends, Cyrillic in its code page, a snowman dropped")
+        << samp << 7001 << u"Арена\n\u2603 DM"_s << cfg("\xC0\xF0\xE5\xED\xE0 DM", "7001");
+    QTest::newRow("SA-MP, no name: the mode's")
+        << samp << 7777 << QString() << cfg("arena", "7777");
+}
+
+void TestServerConfig::minimalConfig()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(int, port);
+    QFETCH(QString, serverName);
+    QFETCH(QByteArray, expected);
+
+    const QByteArray config = ::minimalConfig(target, u"arena"_s, u"Pw1"_s, port, serverName);
+    QCOMPARE(config, expected);
+    // What the other edits read: the mode first, the password set.
+    QVERIFY(setFirstMode(target, config, u"arena"_s).unchanged);
+    QCOMPARE(rconPasswordState(target, config), RconPasswordState::Set);
+}
+
+void TestServerConfig::writesNewConfig()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"config.json"_s);
+
+    writeNewConfig(path, "{}\n");
+
+    QCOMPARE(readAll(path), QByteArray("{}\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"config.json"_s});
+}
+
+void TestServerConfig::newConfigNeverReplacesAFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a file there") << u"server.cfg"_s << true << u"exists already"_s;
+    QTest::newRow("a missing folder") << u"missing/server.cfg"_s << false << u"Cannot write"_s;
+}
+
+void TestServerConfig::newConfigNeverReplacesAFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(file);
+    if (exists)
+        writeFile(path, kSampConfig);
+
+    try {
+        writeNewConfig(path, "port 1\n");
+        QFAIL("the new configuration was written");
+    } catch (const AppError& error) {
+        QVERIFY2(error.message().contains(message) &&
+                     error.message().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(QFileInfo::exists(path), exists);
+    if (exists)
+        QCOMPARE(readAll(path), kSampConfig);
+    QVERIFY(!QFileInfo::exists(path + u".bak"_s));
+}
+
+void TestServerConfig::configInUse_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<ScriptTarget>("format");
+
+    const auto omp = ScriptTarget::OpenMp;
+    const auto samp = ScriptTarget::Samp037;
+    const QString json = u"config.json"_s;
+    const QString cfg = u"server.cfg"_s;
+    QTest::newRow("open.mp, its own") << omp << QStringList{json} << json << omp;
+    QTest::newRow("open.mp, both") << omp << QStringList{cfg, json} << json << omp;
+    QTest::newRow("open.mp, only server.cfg") << omp << QStringList{cfg} << cfg << samp;
+    QTest::newRow("open.mp, neither") << omp << QStringList{} << QString() << omp;
+    QTest::newRow("SA-MP, its own") << samp << QStringList{cfg, json} << cfg << samp;
+    QTest::newRow("SA-MP, only config.json") << samp << QStringList{json} << QString() << samp;
+}
+
+void TestServerConfig::configInUse()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QStringList, files);
+    QFETCH(QString, used);
+    QFETCH(ScriptTarget, format);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& file : files)
+        writeFile(dir.filePath(file), "x\n");
+
+    const std::optional<ConfigInUse> found = ::configInUse(target, dir.path());
+
+    QCOMPARE(found.has_value(), !used.isEmpty());
+    if (found) {
+        QCOMPARE(found->path, QDir(dir.path()).filePath(used));
+        QCOMPARE(found->format, format);
+    }
 }
 
 void TestServerConfig::readsConfig()

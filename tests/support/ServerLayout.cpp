@@ -34,7 +34,10 @@ ServerLayout::ServerLayout(ScriptTarget target, const QString& compiler, const Q
                                 ? QByteArray("{\n    \"pawn\": {\n"
                                              "        \"main_scripts\": [\n"
                                              "            \"test 1\"\n"
-                                             "        ]\n    }\n}\n")
+                                             "        ]\n    },\n"
+                                             "    \"rcon\": {\n"
+                                             "        \"password\": \"s3cret\"\n"
+                                             "    }\n}\n")
                                 : QByteArray("rcon_password s3cret\r\n"
                                              "gamemode0 grandlarc 1\r\n"));
     m_valid = root.mkpath(u"gamemodes"_s) && root.mkpath(m_editor);

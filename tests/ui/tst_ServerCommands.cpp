@@ -1,17 +1,23 @@
 // The server menu from a filled form to a running server: choosing the server folder,
-// compiling into its gamemodes/ with the fake compiler, the mode question, and running the
-// fake server in its window until it is stopped; a compiler where the folder has none, the
-// target that follows the folder, and the menu's items that say where things stand.
+// compiling into its gamemodes/ with the fake compiler, the mode question (Yes on Enter, asked
+// again, stopped for a folder), the rcon password and a missing configuration offered before
+// the start, and running the fake server in its window until it is stopped; a compiler where
+// the folder has none, the target that follows the folder, and the menu's items that say
+// where things stand.
 #include "EnvironmentValue.h"
+#include "gameserver/ServerConfig.h"
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
 #include "ServerLayout.h"
 #include "serverwindows/CompileWindow.h"
+#include "serverwindows/PasswordDialog.h"
+#include "serverwindows/ServerCommands.h"
 #include "serverwindows/ServerSetting.h"
 #include "serverwindows/ServerWindow.h"
 #include "TestFiles.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -67,6 +73,17 @@ void answerQuestion(ModalAnswers& answers, QMessageBox::StandardButton button,
     });
 }
 
+// Answers the password dialog with Enter (its default, OK) or Escape, noting the password
+// it showed.
+void answerPasswordDialog(ModalAnswers& answers, bool accept, QString* password = nullptr)
+{
+    answers.then<PasswordDialog>([accept, password](PasswordDialog* dialog) {
+        if (password)
+            *password = control<QLineEdit>(dialog, u"PasswordField"_s)->text();
+        QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+}
+
 // What compile() gives when the compile never ended as expected: no outcome to pass for one.
 CompileResult noCompileSeen()
 {
@@ -97,7 +114,16 @@ private Q_SLOTS:
     void fromTheFormToARunningServer();
     void aScriptEditedByHandIsReplacedOnlyAfterAsking();
     void aMessageOpensThePreviewAtItsLine();
-    void sampWarnsOfTheDefaultRconPassword();
+    void theModeQuestionMakesTheModeOnEnter();
+    void theModeIsAskedAgainWhileAnotherIsNamed();
+    void theCheckBoxStopsTheModeQuestionForTheFolder();
+    void useScriptAsModeMakesItTheModeAtOnce();
+    void runOffersThePasswordFirst_data();
+    void runOffersThePasswordFirst();
+    void aMissingConfigurationIsOfferedAndCreated_data();
+    void aMissingConfigurationIsOfferedAndCreated();
+    void aConfigurationThatAppearedIsNeverReplaced();
+    void runRefusesABrokenConfiguration();
     void aConfigurationThatCannotBeEditedIsNamed_data();
     void aConfigurationThatCannotBeEditedIsNamed();
     void compilesWithTheRealCompiler_data();
@@ -138,6 +164,15 @@ private:
     // server until it is stopped.
     void compileAndRun();
     QString menuText(const QString& item) const { return m_form->control<QAction>(item)->text(); }
+    // Compiles into gamemodes/ for the first time, answering the mode question with `mode`.
+    void compileOnce(QMessageBox::StandardButton mode);
+    // Whether the fake server has started in the server window.
+    bool serverStarted() const
+    {
+        return serverWindow() && control<QPlainTextEdit>(serverWindow(), u"ServerOutput"_s)
+                                     ->toPlainText()
+                                     .contains(u"fake server started"_s);
+    }
 
     std::unique_ptr<ServerLayout> m_server;
     std::unique_ptr<MainWindowDriver> m_form;
@@ -333,13 +368,7 @@ void TestServerCommands::fromTheFormToARunningServer()
 void TestServerCommands::aScriptEditedByHandIsReplacedOnlyAfterAsking()
 {
     chooseFolder();
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::No); // the mode question
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes); // the mode question, asked no more
     const QByteArray written = readAll(m_script);
     writeFile(m_script, written + "// mine\r\n");
 
@@ -402,44 +431,289 @@ void TestServerCommands::aMessageOpensThePreviewAtItsLine()
     QCOMPARE(title, QDir::toNativeSeparators(QFileInfo(m_script).absoluteFilePath()));
 }
 
-void TestServerCommands::sampWarnsOfTheDefaultRconPassword()
+void TestServerCommands::compileOnce(QMessageBox::StandardButton mode)
+{
+    ModalAnswers answers;
+    answerScriptName(answers);
+    answerQuestion(answers, mode);
+    QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+}
+
+void TestServerCommands::theModeQuestionMakesTheModeOnEnter()
 {
     makeServer(ScriptTarget::Samp037, kFakePawncc, QString());
-    writeFile(m_server->configFile(), "rcon_password changeme\r\ngamemode0 grandlarc 1\r\n");
     chooseFolder();
-    MessageBoxSeen warning;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool checkBoxShown = false;
     {
         ModalAnswers answers;
         answerScriptName(answers);
-        answerQuestion(answers, QMessageBox::Yes);
-        answers.thenMessageBox(&warning);
+        answers.then<QMessageBox>([&](QMessageBox* box) {
+            defaultButton = box->standardButton(box->defaultButton());
+            checkBoxShown =
+                box->checkBox() && box->checkBox()->isVisible() && !box->checkBox()->isChecked();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
     }
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+    QVERIFY(checkBoxShown);
     QCOMPARE(readAll(m_server->configFile()),
-             QByteArray("rcon_password changeme\r\ngamemode0 arena 1\r\n"));
+             QByteArray("rcon_password s3cret\r\ngamemode0 arena 1\r\n"));
+    QVERIFY2(statusOf(*m_form).contains(u"server.cfg.bak"_s), qPrintable(statusOf(*m_form)));
+}
+
+void TestServerCommands::theModeIsAskedAgainWhileAnotherIsNamed()
+{
+    chooseFolder();
+    const QByteArray config = readAll(m_server->configFile());
+    compileOnce(QMessageBox::No);
+
+    // Every compile asks while the configuration names another mode first.
+    QString again;
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::No, &again);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY2(again.contains(u"\"arena 1\""_s), qPrintable(again));
+    QCOMPARE(readAll(m_server->configFile()), config);
+
+    {
+        ModalAnswers answers;
+        answerQuestion(answers, QMessageBox::Yes);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY(readAll(m_server->configFile()).contains("\"arena 1\""));
+    // Now that it is the mode, compiling asks nothing.
+    {
+        ModalAnswers answers;
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+}
+
+void TestServerCommands::theCheckBoxStopsTheModeQuestionForTheFolder()
+{
+    chooseFolder();
+    const QByteArray config = readAll(m_server->configFile());
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answers.then<QMessageBox>([](QMessageBox* box) {
+            click(control<QCheckBox>(box, u"QuestionCheckBox"_s));
+            click(box->button(QMessageBox::No));
+        });
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    {
+        ModalAnswers answers; // no question
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    // Remembered for that folder: after a restart too.
+    m_form->restart();
+    makeReadyToGenerate(*m_form);
+    {
+        ModalAnswers answers;
+        const QString second = QDir(m_server->gamemodes()).filePath(u"second.pwn"_s);
+        answers.then<QFileDialog>([&second](QFileDialog* dialog) { confirmName(dialog, second); },
+                                  u"SaveDialog"_s);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QCOMPARE(readAll(m_server->configFile()), config);
+
+    // Another folder still asks.
+    makeServer(ScriptTarget::OpenMp, kFakePawncc, QString());
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answerQuestion(answers, QMessageBox::No);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+}
+
+void TestServerCommands::useScriptAsModeMakesItTheModeAtOnce()
+{
+    chooseFolder();
+    const QByteArray config = readAll(m_server->configFile());
+    compileOnce(QMessageBox::No);
+
+    m_form->get()->findChild<ServerCommands*>()->useScriptAsMode();
+
+    QByteArray expected = config;
+    expected.replace("\"test 1\"", "\"arena 1\"");
+    QCOMPARE(readAll(m_server->configFile()), expected);
+    QCOMPARE(readAll(m_server->configFile() + u".bak"_s), config);
+    QVERIFY2(statusOf(*m_form).contains(u"arena"_s), qPrintable(statusOf(*m_form)));
+}
+
+void TestServerCommands::runOffersThePasswordFirst_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QByteArray>("passwordLine");
+
+    QTest::newRow("SA-MP, changeme")
+        << ScriptTarget::Samp037 << QByteArray("rcon_password changeme\r\ngamemode0 arena 1\r\n")
+        << QByteArray("rcon_password %1\r\n");
+    QTest::newRow("open.mp, changeme")
+        << ScriptTarget::OpenMp
+        << QByteArray("{\n  \"pawn\": {\"main_scripts\": [\"arena 1\"]},\n"
+                      "  \"rcon\": {\"password\": \"changeme\"}\n}\n")
+        << QByteArray("  \"rcon\": {\"password\": \"%1\"}\n");
+    QTest::newRow("open.mp, none")
+        << ScriptTarget::OpenMp
+        << QByteArray("{\n  \"pawn\": {\"main_scripts\": [\"arena 1\"]}\n}\n")
+        << QByteArray("  \"rcon\": {\"password\": \"%1\"},\n");
+}
+
+void TestServerCommands::runOffersThePasswordFirst()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, passwordLine);
+    makeServer(target, kFakePawncc, QString());
+    writeFile(m_server->configFile(), config);
+    chooseFolder();
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+
+    // Cancelled: the server that would refuse to start is not started.
+    {
+        ModalAnswers answers;
+        answerPasswordDialog(answers, false);
+        m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+        VERIFY_ANSWERED(answers);
+    }
+    QVERIFY(!serverWindow());
+    QCOMPARE(readAll(m_server->configFile()), config);
+
+    QString password;
+    {
+        ModalAnswers answers;
+        answerPasswordDialog(answers, true, &password);
+        m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+        VERIFY_ANSWERED(answers);
+    }
+    QVERIFY2(QRegularExpression(u"^[A-Za-z0-9]{16}$"_s).match(password).hasMatch(),
+             qPrintable(password));
+    const QByteArray written = readAll(m_server->configFile());
+    QVERIFY2(written.contains(QString::fromLatin1(passwordLine).arg(password).toLatin1()),
+             written.constData());
+    QCOMPARE(readAll(m_server->configFile() + u".bak"_s), config);
+    // The status bar says it was set, never what it is.
+    QVERIFY(!statusOf(*m_form).isEmpty());
+    QVERIFY(!statusOf(*m_form).contains(password));
+    QTRY_VERIFY(serverStarted());
+}
+
+void TestServerCommands::aMissingConfigurationIsOfferedAndCreated_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+
+    QTest::newRow("open.mp") << ScriptTarget::OpenMp;
+    QTest::newRow("SA-MP") << ScriptTarget::Samp037;
+}
+
+void TestServerCommands::aMissingConfigurationIsOfferedAndCreated()
+{
+    QFETCH(ScriptTarget, target);
+    makeServer(target, kFakePawncc, QString());
+    QVERIFY(QFile::remove(m_server->configFile()));
+    chooseFolder();
+
+    QString password;
+    QString reason;
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answers.then<PasswordDialog>([&](PasswordDialog* dialog) {
+            password = control<QLineEdit>(dialog, u"PasswordField"_s)->text();
+            reason = control<QLabel>(dialog, u"PasswordReason"_s)->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY2(reason.contains(QFileInfo(m_server->configFile()).fileName()), qPrintable(reason));
+    QCOMPARE(password.size(), 16);
+    // The compiled script as the mode, the gamemode's name ("gm") as the server's name.
+    QCOMPARE(readAll(m_server->configFile()),
+             minimalConfig(target, u"arena"_s, password, 7777, u"gm"_s));
+    QVERIFY(!QFileInfo::exists(m_server->configFile() + u".bak"_s));
+
+    // Ready to run: no more questions.
+    {
+        ModalAnswers answers;
+        m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+        VERIFY_ANSWERED(answers);
+    }
+    QTRY_VERIFY(serverStarted());
+}
+
+void TestServerCommands::aConfigurationThatAppearedIsNeverReplaced()
+{
+    QVERIFY(QFile::remove(m_server->configFile()));
+    chooseFolder();
+    const QByteArray theirs = "{\"name\": \"theirs\"}\n";
+    MessageBoxSeen error;
+    {
+        ModalAnswers answers;
+        answerScriptName(answers);
+        answers.then<PasswordDialog>([&](PasswordDialog* dialog) {
+            // Someone else writes one while the offer is open.
+            writeFile(m_server->configFile(), theirs);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        answers.thenMessageBox(&error);
+        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    }
+    QVERIFY2(error.text.contains(QDir::toNativeSeparators(m_server->configFile())),
+             qPrintable(error.text));
+    QCOMPARE(readAll(m_server->configFile()), theirs);
+    QVERIFY(!QFileInfo::exists(m_server->configFile() + u".bak"_s));
+}
+
+void TestServerCommands::runRefusesABrokenConfiguration()
+{
+    chooseFolder();
+    compileOnce(QMessageBox::Yes);
+    const QByteArray broken =
+        "{\n    \"pawn\": {\"main_scripts\": [\"arena 1\"]}\n    \"x\": 1\n}\n";
+    writeFile(m_server->configFile(), broken);
+
+    MessageBoxSeen warning;
+    {
+        ModalAnswers answers;
+        answers.thenMessageBox(&warning);
+        m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
+        VERIFY_ANSWERED(answers);
+    }
     QCOMPARE(warning.icon, QMessageBox::Warning);
-    QVERIFY2(warning.text.contains(u"rcon_password changeme"_s) &&
-                 warning.text.contains(QDir::toNativeSeparators(m_server->configFile())),
+    QVERIFY2(warning.text.contains(QDir::toNativeSeparators(m_server->configFile())) &&
+                 warning.text.contains(u"line 3, column 5"_s),
              qPrintable(warning.text));
+    QVERIFY(!serverWindow());
+    QCOMPARE(readAll(m_server->configFile()), broken);
 }
 
 void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed_data()
 {
-    QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("fault");
 
-    QTest::newRow("missing") << false << QByteArray();
-    QTest::newRow("malformed") << true << QByteArray("{\n    \"pawn\": {\n");
+    QTest::newRow("malformed") << QByteArray("{\n    \"pawn\": {\n") << u"line 2, column 14"_s;
+    QTest::newRow("pawn not an object")
+        << QByteArray("{\"pawn\": [\"x 1\"]}\n") << u"\"pawn\" is not an object"_s;
 }
 
 void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed()
 {
-    QFETCH(bool, present);
     QFETCH(QByteArray, config);
-    if (present)
-        writeFile(m_server->configFile(), config);
-    else
-        QVERIFY(QFile::remove(m_server->configFile()));
+    QFETCH(QString, fault);
+    writeFile(m_server->configFile(), config);
     chooseFolder();
     MessageBoxSeen error;
     {
@@ -448,12 +722,11 @@ void TestServerCommands::aConfigurationThatCannotBeEditedIsNamed()
         answers.thenMessageBox(&error);
         QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
     }
-    QVERIFY2(error.text.contains(QDir::toNativeSeparators(m_server->configFile())),
+    QVERIFY2(error.text.contains(QDir::toNativeSeparators(m_server->configFile())) &&
+                 error.text.contains(fault),
              qPrintable(error.text));
     // Nothing written: the file as it was, and no backup.
-    QCOMPARE(QFileInfo::exists(m_server->configFile()), present);
-    if (present)
-        QCOMPARE(readAll(m_server->configFile()), config);
+    QCOMPARE(readAll(m_server->configFile()), config);
     QVERIFY(!QFileInfo::exists(m_server->configFile() + u".bak"_s));
 }
 
@@ -495,13 +768,7 @@ void TestServerCommands::compileCleanly()
 void TestServerCommands::runCompilesFirstWhenTheFormChanged()
 {
     chooseFolder();
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::Yes);
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes);
     const QByteArray before = readAll(m_script);
     const QString amx = QDir(m_server->gamemodes()).filePath(u"arena.amx"_s);
     QVERIFY(QFile::remove(amx));
@@ -541,13 +808,7 @@ void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
 {
     chooseFolder();
     writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
-    {
-        ModalAnswers answers;
-        answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },
-                                  u"SaveDialog"_s);
-        answerQuestion(answers, QMessageBox::Yes);
-        QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
-    }
+    compileOnce(QMessageBox::Yes);
     m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(serverWindow() && serverWindow()->isRunning());
 

@@ -3,6 +3,7 @@
 #include "common/ScreenCentre.h"
 #include "Version.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,14 @@ protected:
 QString errorBoxText(const QString& message)
 {
     return message.endsWith(u'.') ? message : message + u'.';
+}
+
+// A question's text and keys: plain text, Enter as `defaultAnswer`, Escape as No.
+void setUpQuestion(QMessageBox& box, DefaultAnswer defaultAnswer)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
 }
 
 } // namespace
@@ -60,9 +69,7 @@ bool askQuestionBox(QWidget* parent, const QString& title, const QString& questi
 {
     ScreenCentredMessageBox box(QMessageBox::Question, title, question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
+    setUpQuestion(box, defaultAnswer);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -79,6 +86,22 @@ bool offerStepBox(QWidget* parent, const QString& title, const QString& text,
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == step;
+}
+
+bool askQuestionBoxWithCheckBox(QWidget* parent, const QString& title, const QString& question,
+                                const QString& checkBoxText, bool* checked,
+                                DefaultAnswer defaultAnswer)
+{
+    ScreenCentredMessageBox box(QMessageBox::Question, title, question,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    setUpQuestion(box, defaultAnswer);
+    auto* checkBox = new QCheckBox(checkBoxText, &box);
+    checkBox->setObjectName(u"QuestionCheckBox"_s);
+    box.setCheckBox(checkBox);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (checked)
+        *checked = checkBox->isChecked();
+    return yes;
 }
 
 SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& projectName)

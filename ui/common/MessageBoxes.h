@@ -32,6 +32,13 @@ bool askQuestionBox(QWidget* parent, const QString& title, const QString& questi
 bool offerStepBox(QWidget* parent, const QString& title, const QString& text,
                   const QString& details, const QString& action);
 
+// A question box as askQuestionBox() shows, with a check box under the text (object name
+// "QuestionCheckBox", unchecked, captioned `checkBoxText`); `checked` gets its state when the
+// box closes, whatever the answer.
+bool askQuestionBoxWithCheckBox(QWidget* parent, const QString& title, const QString& question,
+                                const QString& checkBoxText, bool* checked,
+                                DefaultAnswer defaultAnswer = DefaultAnswer::No);
+
 // What the user answered to the question before a changed form is put aside.
 enum class SaveChangesAnswer
 {

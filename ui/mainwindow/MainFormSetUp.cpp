@@ -202,6 +202,9 @@ void TMain_Form::setUpServerCommands()
     host.projectChanged = [this] {
         showProjectState();
     };
+    host.gamemodeName = [this] {
+        return scriptInput().NomeGM;
+    };
     m_server = new ServerCommands(this, std::move(host));
     connect(ui->ServerFolder1, &QAction::triggered, m_server, &ServerCommands::chooseFolder);
     connect(ui->ServerCompiler1, &QAction::triggered, m_server, &ServerCommands::chooseCompiler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver/CompilerLookup.h"
+#include "gameserver/ServerConfig.h"
 #include "gameserver/ServerFolder.h"
 #include "ScriptTarget.h"
 #include "serverwindows/ServerSetting.h"
@@ -9,7 +10,6 @@
 #include <optional>
 #include <QByteArray>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 class CompileWindow;
@@ -36,6 +36,8 @@ struct ServerCommandsHost
     std::function<QString()> scriptText;
     // The server folder, which the project keeps, changed.
     std::function<void()> projectChanged;
+    // The gamemode's name in the form: a new configuration names the server after it.
+    std::function<QString()> gamemodeName;
 };
 
 // The "Сервер" menu's items that show where things stand, and stopping the server.
@@ -76,6 +78,13 @@ public:
     // Shows the folder and the compiler anew (they may have changed on disk, or the language).
     void showState();
 
+    // Makes the script last compiled the server's mode at once (the configuration's previous
+    // state kept as .bak), and says so in the status bar.
+    void useScriptAsMode();
+    // Offers a new rcon password for the server's configuration, and writes it when the user
+    // agrees.
+    void offerRconPassword();
+
     // Before the program quits: while the server runs, asks whether to stop it, and does;
     // then closes the server's and the compiler's windows. False when the user keeps the
     // server running.
@@ -97,8 +106,13 @@ private:
     std::optional<QString> scriptName(const std::optional<ServerFolder>& folder);
     bool outOfDate() const;
     void whenCompiled(const CompileResult& result);
+    QString modeName() const;
     void offerMode(const ServerFolder& folder);
-    void warnDefaultPassword(const ServerFolder& folder);
+    void makeMode(const QString& configFile, const ConfigEdit& edit);
+    ConfigEdit modeEdit(const ConfigInUse& config) const;
+    bool offerNewConfig(const ServerFolder& folder);
+    bool offerPassword(const ConfigInUse& config, RconPasswordState state);
+    bool readyToStart(const ServerFolder& folder);
     void startServer(const ServerFolder& folder);
     void showMessageAt(const QString& file, int line);
     void showStatus(const QString& text);
@@ -113,8 +127,6 @@ private:
     QString m_writtenText;    // the form's script when it was written
     QString m_amxPath;        // where its compiler writes
     QString m_compiledText;   // the form's script at the last successful compile
-    QSet<QString> m_modeAsked;
-    QSet<QString> m_passwordWarned;
     bool m_runAfterCompile = false;
     CompileWindow* m_compileWindow = nullptr;
     ServerWindow* m_serverWindow = nullptr;

@@ -2,6 +2,7 @@
 
 #include "gameserver/ServerKind.h"
 
+#include <QDir>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +13,12 @@ const QString kKey = u"server"_s;
 const QString kFolderKey = u"serverFolder"_s;
 const QString kCompilerKey = u"compiler"_s;
 const QString kIncludeKey = u"compilerInclude"_s;
+const QString kModeQuestionOffKey = u"modeQuestionOff"_s;
+
+QString folderKey(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
 
 } // namespace
 
@@ -51,4 +58,18 @@ void rememberCompiler(const ChosenCompiler& chosen)
     QSettings settings;
     settings.setValue(kCompilerKey, chosen.compiler);
     settings.setValue(kIncludeKey, chosen.includeDir);
+}
+
+bool modeQuestionOff(const QString& folder)
+{
+    return QSettings().value(kModeQuestionOffKey).toStringList().contains(folderKey(folder));
+}
+
+void turnModeQuestionOff(const QString& folder)
+{
+    QSettings settings;
+    QStringList folders = settings.value(kModeQuestionOffKey).toStringList();
+    if (!folders.contains(folderKey(folder)))
+        folders << folderKey(folder);
+    settings.setValue(kModeQuestionOffKey, folders);
 }

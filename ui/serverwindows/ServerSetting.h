@@ -22,3 +22,8 @@ struct ChosenCompiler
 };
 ChosenCompiler rememberedCompiler();
 void rememberCompiler(const ChosenCompiler& chosen);
+
+// The server folders where the question whether to make the compiled script the mode is not
+// asked any more ("Do not ask for this folder").
+bool modeQuestionOff(const QString& folder);
+void turnModeQuestionOff(const QString& folder);
