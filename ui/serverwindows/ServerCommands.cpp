@@ -325,8 +325,24 @@ bool ServerCommands::outOfDate() const
 
 void ServerCommands::startServer(const ServerFolder& folder)
 {
-    if (!m_serverWindow)
+    if (!m_serverWindow) {
         m_serverWindow = new ServerWindow(m_window);
+        // The fixes the server's hints offer.
+        connect(m_serverWindow, &ServerWindow::actionRequested, this,
+                [this](ServerLineAction action) {
+                    guarded(m_serverWindow, [this, action] {
+                        const std::optional<ServerFolder> current = currentFolder();
+                        if (!current)
+                            return;
+                        if (action == ServerLineAction::UseScriptAsMode && m_scriptPath.isEmpty())
+                            startCompile(); // its end offers the mode
+                        else if (action == ServerLineAction::UseScriptAsMode)
+                            offerMode(*current);
+                        else if (action == ServerLineAction::SetRconPassword)
+                            warnDefaultPassword(*current);
+                    });
+                });
+    }
     m_serverWindow->show();
     m_serverWindow->raise();
     m_serverWindow->run({folder.target, folder.serverProgram, folder.root, logFileOf(folder), {}});

@@ -1,7 +1,11 @@
 #include "serverwindows/ServerRun.h"
 
+#include "gameserver/CompilerMessages.h"
+#include "gameserver/ServerKind.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -10,29 +14,29 @@ namespace {
 // How often the log file is looked at; a server's log grows by a line now and then.
 constexpr int kLogPollMs = 250;
 
-// A server prints in the system's code page on Windows and in UTF-8 elsewhere.
-QStringDecoder consoleDecoder()
+// A line as the server's console reads it: open.mp on Windows reads UTF-16, the others the
+// system's 8-bit code page there; elsewhere UTF-8.
+QByteArray consoleBytes(const ServerKind& kind, const QString& line)
 {
 #ifdef Q_OS_WIN
-    return QStringDecoder(QStringDecoder::System);
+    const QString text = line + u"\r\n"_s;
+    if (kind.consoleIsUtf16OnWindows)
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QStringEncoder system(QStringEncoder::System);
+    return system(text);
 #else
-    return QStringDecoder(QStringDecoder::Utf8);
+    Q_UNUSED(kind);
+    return (line + u'\n').toUtf8();
 #endif
-}
-
-// A server on Windows ends its lines with CR LF; the window's lines end with LF, and a CR
-// alone would draw nothing there.
-QString withLfLineEnds(QString text)
-{
-    return text.remove(u'\r');
 }
 
 } // namespace
 
-ServerRun::ServerRun(QObject* parent)
-    : QObject(parent), m_consoleDecoder(consoleDecoder()), m_logDecoder(consoleDecoder())
+ServerRun::ServerRun(QObject* parent) : QObject(parent)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_commandTimer.setSingleShot(true);
+    m_commandTimer.setInterval(kStopCommandGraceMs);
     m_killTimer.setSingleShot(true);
     m_killTimer.setInterval(kStopGraceMs);
     m_logTimer.setInterval(kLogPollMs);
@@ -43,6 +47,7 @@ ServerRun::ServerRun(QObject* parent)
             Q_EMIT startFailed(u"The server \"%1\" could not start: %2."_s.arg(
                 m_process.program(), m_process.errorString()));
     });
+    connect(&m_commandTimer, &QTimer::timeout, this, &ServerRun::askToEnd);
     connect(&m_killTimer, &QTimer::timeout, &m_process, &QProcess::kill);
     connect(&m_logTimer, &QTimer::timeout, this, &ServerRun::readLog);
 }
@@ -67,8 +72,9 @@ void ServerRun::start(const ServerLaunch& launch)
     }
     m_stopping = false;
     m_consoleSpoke = false;
-    m_consoleDecoder = consoleDecoder();
-    m_logDecoder = consoleDecoder();
+    m_kind = &serverKind(launch.target);
+    m_consolePending.clear();
+    m_logPending.clear();
     // Only what the log gains from now on belongs to this run.
     m_logFile = launch.logFile;
     m_logRead = m_logFile.isEmpty() ? 0 : QFileInfo(m_logFile).size();
@@ -80,9 +86,18 @@ void ServerRun::start(const ServerLaunch& launch)
 
 void ServerRun::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
+    if (m_process.state() == QProcess::NotRunning || m_stopping)
         return;
     m_stopping = true;
+    // The server's own way out saves what it keeps and tells its players.
+    if (!m_kind->stopCommand.isEmpty() && send(m_kind->stopCommand))
+        m_commandTimer.start();
+    else
+        askToEnd();
+}
+
+void ServerRun::askToEnd()
+{
     m_process.terminate();
     m_killTimer.start();
 }
@@ -90,6 +105,37 @@ void ServerRun::stop()
 bool ServerRun::isRunning() const
 {
     return m_process.state() != QProcess::NotRunning;
+}
+
+bool ServerRun::send(const QString& line)
+{
+    if (m_process.state() != QProcess::Running)
+        return false;
+    const QByteArray bytes = consoleBytes(*m_kind, line);
+    return m_process.write(bytes) == bytes.size();
+}
+
+void ServerRun::emitLines(QByteArray& pending, const QByteArray& added, bool final)
+{
+    pending += added;
+    const qsizetype end = final ? pending.size() : pending.lastIndexOf('\n') + 1;
+    if (end <= 0)
+        return;
+    QString lines;
+    qsizetype from = 0;
+    while (from < end) {
+        qsizetype to = pending.indexOf('\n', from);
+        if (to < 0 || to >= end)
+            to = end;
+        // Each line on its own: a server prints UTF-8 while a script's print() gives its
+        // code page, and a CR alone would draw nothing in the window.
+        QString line = decodeProcessOutput(pending.sliced(from, to - from));
+        line.remove(u'\r');
+        lines += line + u'\n';
+        from = to + 1;
+    }
+    pending.remove(0, end);
+    Q_EMIT output(lines);
 }
 
 void ServerRun::readConsole()
@@ -100,7 +146,7 @@ void ServerRun::readConsole()
     // The console is the better source; the log would only repeat it.
     m_consoleSpoke = true;
     m_logTimer.stop();
-    Q_EMIT output(withLfLineEnds(m_consoleDecoder.decode(bytes)));
+    emitLines(m_consolePending, bytes, false);
 }
 
 void ServerRun::readLog()
@@ -114,14 +160,18 @@ void ServerRun::readLog()
         return;
     const QByteArray added = log.readAll();
     m_logRead += added.size();
-    Q_EMIT output(withLfLineEnds(m_logDecoder.decode(added)));
+    emitLines(m_logPending, added, false);
 }
 
 void ServerRun::whenFinished(int exitCode, QProcess::ExitStatus status)
 {
+    m_commandTimer.stop();
     m_killTimer.stop();
     readConsole();
     readLog();
     m_logTimer.stop();
+    // A last line without its line end is still a line.
+    emitLines(m_consolePending, {}, true);
+    emitLines(m_logPending, {}, true);
     Q_EMIT ended(exitCode, status == QProcess::CrashExit, m_stopping);
 }
