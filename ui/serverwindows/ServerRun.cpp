@@ -3,9 +3,11 @@
 #include "gameserver/CompilerMessages.h"
 #include "gameserver/ServerKind.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,36 @@ namespace {
 
 // How often the log file is looked at; a server's log grows by a line now and then.
 constexpr int kLogPollMs = 250;
+
+// The most output read in one turn of the event loop: a flood is read a piece at a time, so
+// that the window answers in between.
+constexpr qint64 kReadChunk = 64 * 1024;
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// The text of whole lines; every code page reads ASCII alike, so only other bytes need the
+// decoding line by line (a server prints UTF-8 while a script's print() gives its code
+// page).
+QString decodedLines(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QString lines;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        qsizetype to = bytes.indexOf('\n', from);
+        if (to < 0)
+            to = bytes.size();
+        lines += decodeProcessOutput(bytes.sliced(from, to - from).toByteArray());
+        if (to < bytes.size())
+            lines += u'\n';
+        from = to + 1;
+    }
+    return lines;
+}
 
 // A line as the server's console reads it: open.mp on Windows reads UTF-16, the others the
 // system's 8-bit code page there; elsewhere UTF-8.
@@ -70,6 +102,11 @@ void ServerRun::start(const ServerLaunch& launch)
         m_process.kill();
         m_process.waitForFinished(-1);
     }
+    if (m_ending) {
+        // What the old run printed last is of no more use.
+        m_process.readAll();
+        finish();
+    }
     m_stopping = false;
     m_consoleSpoke = false;
     m_kind = &serverKind(launch.target);
@@ -118,39 +155,41 @@ bool ServerRun::send(const QString& line)
 void ServerRun::emitLines(QByteArray& pending, const QByteArray& added, bool final)
 {
     pending += added;
-    const qsizetype end = final ? pending.size() : pending.lastIndexOf('\n') + 1;
+    qsizetype end = pending.lastIndexOf('\n') + 1;
+    if (final && end < pending.size()) {
+        pending += '\n'; // a last line without its line end is still a line
+        end = pending.size();
+    }
     if (end <= 0)
         return;
-    QString lines;
-    qsizetype from = 0;
-    while (from < end) {
-        qsizetype to = pending.indexOf('\n', from);
-        if (to < 0 || to >= end)
-            to = end;
-        // Each line on its own: a server prints UTF-8 while a script's print() gives its
-        // code page, and a CR alone would draw nothing in the window.
-        QString line = decodeProcessOutput(pending.sliced(from, to - from));
-        line.remove(u'\r');
-        lines += line + u'\n';
-        from = to + 1;
-    }
+    // A CR alone would draw nothing in the window.
+    QString lines = decodedLines(QByteArrayView(pending).first(end));
+    lines.remove(u'\r');
     pending.remove(0, end);
     Q_EMIT output(lines);
 }
 
 void ServerRun::readConsole()
 {
-    const QByteArray bytes = m_process.readAll();
-    if (bytes.isEmpty())
-        return;
-    // The console is the better source; the log would only repeat it.
-    m_consoleSpoke = true;
-    m_logTimer.stop();
-    emitLines(m_consolePending, bytes, false);
+    m_consoleReadQueued = false;
+    const QByteArray bytes = m_process.read(kReadChunk);
+    if (!bytes.isEmpty()) {
+        // The console is the better source; the log would only repeat it.
+        m_consoleSpoke = true;
+        m_logTimer.stop();
+        emitLines(m_consolePending, bytes, false);
+    }
+    if (m_process.bytesAvailable() > 0) {
+        if (!std::exchange(m_consoleReadQueued, true))
+            QTimer::singleShot(0, this, &ServerRun::readConsole);
+    } else if (m_ending) {
+        finish();
+    }
 }
 
 void ServerRun::readLog()
 {
+    m_logReadQueued = false;
     QFile log(m_logFile);
     if (m_consoleSpoke || !log.open(QIODevice::ReadOnly))
         return;
@@ -158,20 +197,33 @@ void ServerRun::readLog()
         m_logRead = 0; // the server began the log anew
     if (log.size() == m_logRead || !log.seek(m_logRead))
         return;
-    const QByteArray added = log.readAll();
+    const QByteArray added = log.read(kReadChunk);
     m_logRead += added.size();
     emitLines(m_logPending, added, false);
+    if (log.size() > m_logRead && !std::exchange(m_logReadQueued, true))
+        QTimer::singleShot(0, this, &ServerRun::readLog);
 }
 
 void ServerRun::whenFinished(int exitCode, QProcess::ExitStatus status)
 {
     m_commandTimer.stop();
     m_killTimer.stop();
+    // The end is told once what the server printed last is shown.
+    m_ending = Ending{exitCode, status == QProcess::CrashExit};
     readConsole();
-    readLog();
+}
+
+void ServerRun::finish()
+{
+    // What the log gained at the end, all of it: nothing more comes.
     m_logTimer.stop();
-    // A last line without its line end is still a line.
+    if (!m_consoleSpoke && !m_logFile.isEmpty()) {
+        QFile log(m_logFile);
+        if (log.open(QIODevice::ReadOnly) && log.size() > m_logRead && log.seek(m_logRead))
+            emitLines(m_logPending, log.readAll(), false);
+    }
     emitLines(m_consolePending, {}, true);
     emitLines(m_logPending, {}, true);
-    Q_EMIT ended(exitCode, status == QProcess::CrashExit, m_stopping);
+    const Ending ending = *std::exchange(m_ending, std::nullopt);
+    Q_EMIT ended(ending.exitCode, ending.crashed, m_stopping);
 }

@@ -2,6 +2,7 @@
 
 #include "ScriptTarget.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -56,11 +57,19 @@ Q_SIGNALS:
     void ended(int exitCode, bool crashed, bool stopped);
 
 private:
+    // How the process ended, kept while what it printed last is still being read.
+    struct Ending
+    {
+        int exitCode;
+        bool crashed;
+    };
+
     void readConsole();
     void readLog();
     void askToEnd();
     void emitLines(QByteArray& pending, const QByteArray& added, bool final);
     void whenFinished(int exitCode, QProcess::ExitStatus status);
+    void finish();
 
     QProcess m_process;
     QTimer m_commandTimer;
@@ -71,6 +80,9 @@ private:
     QByteArray m_logPending;
     QString m_logFile;
     qint64 m_logRead = 0;
+    std::optional<Ending> m_ending;
     bool m_consoleSpoke = false;
     bool m_stopping = false;
+    bool m_consoleReadQueued = false;
+    bool m_logReadQueued = false;
 };

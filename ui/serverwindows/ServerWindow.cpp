@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -18,9 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The most lines one batch adds, so that a flood never holds the window for long; the rest
-// waits for the next batch.
-constexpr int kLinesPerBatch = 2000;
+// A batch adds lines a slice at a time for as long as this, so that a flood never holds the
+// window for long, however fast the computer is.
+constexpr qint64 kBatchBudgetMs = 10;
+constexpr qsizetype kLinesPerSlice = 200;
 
 AddressOpener& addressOpener()
 {
@@ -193,11 +195,22 @@ void ServerWindow::showBatch()
         m_batchTimer.stop();
         return;
     }
-    const qsizetype count = std::min<qsizetype>(m_pending.size(), kLinesPerBatch);
     QPlainTextEdit* console = ui->ServerOutput;
     QScrollBar* bar = console->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    QTextCursor cursor(console->document());
+    QElapsedTimer spent;
+    spent.start();
+    // Slice by slice while the batch's time lasts: the rest waits for the next batch.
+    while (!m_pending.isEmpty() && spent.elapsed() < kBatchBudgetMs)
+        showLines(std::min<qsizetype>(m_pending.size(), kLinesPerSlice));
+    // Follows the end unless the user scrolled back to read.
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+void ServerWindow::showLines(qsizetype count)
+{
+    QTextCursor cursor(ui->ServerOutput->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     // Ordinary lines go in together; only a known line needs a format of its own.
@@ -216,9 +229,6 @@ void ServerWindow::showBatch()
     cursor.insertText(plain, QTextCharFormat());
     cursor.endEditBlock();
     m_pending.remove(0, count);
-    // Follows the end unless the user scrolled back to read.
-    if (atEnd)
-        bar->setValue(bar->maximum());
 }
 
 void ServerWindow::showHints()

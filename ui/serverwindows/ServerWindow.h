@@ -69,6 +69,7 @@ private:
     void take(const QString& lines);
     void noteKnownLine(const ServerLineMatch& match);
     void showBatch();
+    void showLines(qsizetype count);
     void showHints();
     void showListening(int port);
     void whenEnded(int exitCode, bool crashed, bool stopped);
