@@ -20,6 +20,10 @@ constexpr const char* kModeMissing = QT_TRANSLATE_NOOP(
     "ServerMessages", "The mode's .amx is not in gamemodes/: compile the script there "
                       "(Сервер \u2192 Компилировать) and make it the server's mode.");
 
+constexpr const char* kPortInUse = QT_TRANSLATE_NOOP(
+    "ServerMessages", "Another program, perhaps a server started earlier, uses this port: stop "
+                      "it, or give this server another port in its configuration.");
+
 // open.mp's lines, from its own source. The first row a line matches counts.
 constexpr KnownServerLine kOpenMpLines[] = {
     {"omp-config-broken"_L1, "Error while parsing config file"_L1, nullptr,
@@ -31,11 +35,8 @@ constexpr KnownServerLine kOpenMpLines[] = {
     {"omp-listening"_L1, "Legacy Network started on"_L1, R"(started on (?:port |\S*:)(?<port>\d+))",
      nullptr, ServerLineTone::Listening, ServerLineAction::None},
     {"omp-port-in-use"_L1, "Unable to start legacy network on"_L1,
-     R"(network on (?:port |\S*:)(?<port>\d+))",
-     QT_TRANSLATE_NOOP("ServerMessages",
-                       "Another program, perhaps a server started earlier, uses this port: "
-                       "stop it, or give this server another port in its configuration."),
-     ServerLineTone::Problem, ServerLineAction::None},
+     R"(network on (?:port |\S*:)(?<port>\d+))", kPortInUse, ServerLineTone::Problem,
+     ServerLineAction::None},
     {"omp-mode-missing"_L1, "Could not find:"_L1, nullptr, kModeMissing, ServerLineTone::Problem,
      ServerLineAction::UseScriptAsMode},
     {"omp-native-missing"_L1, "Function not registered:"_L1, nullptr,
@@ -94,10 +95,7 @@ constexpr KnownServerLine kSampLines[] = {
      R"(^(?=.*\b(?:fail\w*|unable|could\s*n[o']?t|can\s*not|can't|error)\b))"
      R"((?=.*\b(?:start\w*|bind\w*|listen\w*|open\w*|in use)\b))"
      R"(.*?\bport\b(?:\D{0,3}(?<port>\d+))?)",
-     QT_TRANSLATE_NOOP("ServerMessages",
-                       "Another program, perhaps a server started earlier, uses this port: "
-                       "stop it, or give this server another port in its configuration."),
-     ServerLineTone::Problem, ServerLineAction::None},
+     kPortInUse, ServerLineTone::Problem, ServerLineAction::None},
     {"samp-plugin-failed"_L1, "Failed ("_L1, R"(^Failed \()",
      QT_TRANSLATE_NOOP("ServerMessages",
                        "The plugin named on the line before did not load (the reason is in "

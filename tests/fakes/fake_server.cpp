@@ -8,7 +8,7 @@
 //   flood N        prints N lines "flood line <i>" as fast as it can
 //   log FILE       writes what it says into FILE instead of printing it
 //   run            keeps running until it is ended, echoing each line its standard input
-//                  gives as "got: <line>"
+//                  gives as "got: <line>" (an ASCII line sent as UTF-16 reads as itself)
 //   obey-exit      with run: ends when its standard input gives the line "exit"
 //   ignore-term    does not end when asked to (only a kill ends it)
 //   exit N         ends with status N (the default: 0)
@@ -111,8 +111,9 @@ int main(int argc, char** argv)
         return status;
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        // open.mp on Windows reads its console as UTF-16: an ASCII command loses its NULs.
+        std::erase(line, '\0');
+        std::erase(line, '\r');
         say("got: " + line);
         if (obeyExit && line == "exit")
             return status;

@@ -4,9 +4,9 @@
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
+#include "ServerLayout.h"
 #include "serverwindows/CompileWindow.h"
 #include "serverwindows/ServerWindow.h"
-#include "ServerLayout.h"
 #include "TestFiles.h"
 
 #include <QLabel>
@@ -277,7 +277,7 @@ void TestServerCommands::fromTheFormToARunningServer()
     }
 
     // Up to date: Run starts the server at once, in its folder.
-    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\nobey-exit\n");
     m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
     ServerWindow* server = serverWindow();
     QVERIFY(server);
@@ -478,7 +478,7 @@ void TestServerCommands::runCompilesFirstWhenTheFormChanged()
 void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
 {
     chooseFolder();
-    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\nobey-exit\n");
     {
         ModalAnswers answers;
         answers.then<QFileDialog>([this](QFileDialog* dialog) { confirmName(dialog, m_script); },

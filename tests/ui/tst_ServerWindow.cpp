@@ -326,9 +326,9 @@ void TestServerWindow::aTypedCommandReachesTheServer()
     auto* input = control<QLineEdit>(&window, u"ConsoleInput"_s);
     QVERIFY(input->isEnabled());
 
-    typeText(input, u"say Привет всем"_s);
+    typeText(input, u"say Hello all"_s);
     click(control<QPushButton>(&window, u"SendButton"_s));
-    QTRY_VERIFY(shownOutput(window).contains(u"got: say Привет всем"_s));
+    QTRY_VERIFY(shownOutput(window).contains(u"got: say Hello all"_s));
     QVERIFY(input->text().isEmpty());
 
     typeText(input, u"gmx"_s);
