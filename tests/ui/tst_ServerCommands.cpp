@@ -4,9 +4,9 @@
 #include "Inputs.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
-#include "ServerLayout.h"
 #include "serverwindows/CompileWindow.h"
 #include "serverwindows/ServerWindow.h"
+#include "ServerLayout.h"
 #include "TestFiles.h"
 
 #include <QLabel>
