@@ -15,36 +15,97 @@ constexpr QLatin1StringView kOpenMpFlags[] = {"-;+"_L1, "-(+"_L1, "-\\"_L1,
                                               "-Z-"_L1, "-d3"_L1, "-t4"_L1};
 constexpr QLatin1StringView kSampFlags[] = {"-;+"_L1, "-(+"_L1, "-d3"_L1};
 
+// The mode's hint, the same for both servers.
+constexpr const char* kModeMissing = QT_TRANSLATE_NOOP(
+    "ServerMessages", "The mode's .amx is not in gamemodes/: compile the script there "
+                      "(Сервер \u2192 Компилировать) and make it the server's mode.");
+
+constexpr const char* kPortInUse = QT_TRANSLATE_NOOP(
+    "ServerMessages", "Another program, perhaps a server started earlier, uses this port: stop "
+                      "it, or give this server another port in its configuration.");
+
+// open.mp's lines, from its own source. The first row a line matches counts.
 constexpr KnownServerLine kOpenMpLines[] = {
-    {"Could not find:"_L1,
+    {"omp-config-broken"_L1, "Error while parsing config file"_L1, nullptr,
      QT_TRANSLATE_NOOP("ServerMessages",
-                       "The mode's .amx is not in gamemodes/: compile the script there "
-                       "(Сервер \u2192 Компилировать), or correct the mode's name in the "
-                       "configuration."),
-     ServerLineTone::Problem, ServerLineAction::UseScriptAsMode},
-    {"password must be changed from the default"_L1,
+                       "config.json is broken, so the server runs with every setting at its "
+                       "default: correct the place the message names (or restore "
+                       "config.json.bak)."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-listening"_L1, "Legacy Network started on"_L1, R"(started on (?:port |\S*:)(?<port>\d+))",
+     nullptr, ServerLineTone::Listening, ServerLineAction::None},
+    {"omp-port-in-use"_L1, "Unable to start legacy network on"_L1,
+     R"(network on (?:port |\S*:)(?<port>\d+))", kPortInUse, ServerLineTone::Problem,
+     ServerLineAction::None},
+    {"omp-mode-missing"_L1, "Could not find:"_L1, nullptr, kModeMissing, ServerLineTone::Problem,
+     ServerLineAction::UseScriptAsMode},
+    {"omp-native-missing"_L1, "Function not registered:"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "The script calls a function nothing provides: put the plugin or "
+                       "component its include belongs to into plugins/ or components/."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-component-in-plugins"_L1, "This file is an open.mp component"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "An open.mp component is in plugins/: move the file to components/."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-plugin-in-components"_L1, "it is a SA-MP plugin, put it in plugins/"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "A SA-MP plugin is in components/: move the file to plugins/."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-not-a-plugin"_L1, "This file is not a SA-MP plugin"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "A file the server was told to load as a plugin is none: remove it from "
+                       "the plugins of the configuration, or put the right file in its place."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-plugin-skipped"_L1, "Skipping legacy plugin"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "A plugin was not loaded (the reason follows its name): get its build "
+                       "for this system, or remove it from the configuration."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-announce-failed"_L1, "Couldn't announce legacy network to open.mp list"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "Nothing to worry about: the server runs, it is only missing from the "
+                       "public open.mp list. You can join it all the same."),
+     ServerLineTone::Harmless, ServerLineAction::None},
+    {"omp-out-of-memory"_L1, "Unable to find enough memory for your data"_L1, nullptr,
+     QT_TRANSLATE_NOOP("ServerMessages",
+                       "The script needs more memory than it reserves: add the line "
+                       "\"#pragma dynamic 16384\" at its top (or a larger number) and compile "
+                       "again."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"omp-default-password"_L1, "password must be changed from the default"_L1, nullptr,
      QT_TRANSLATE_NOOP("ServerMessages",
                        "The server refuses to start with the default rcon password: set a "
                        "password of your own."),
      ServerLineTone::Problem, ServerLineAction::SetRconPassword},
 };
 
+// SA-MP 0.3.7's lines: only these are confirmed, and its words for a port already in use
+// are not published, so that row is loose: a line that names the port and fails to start.
 constexpr KnownServerLine kSampLines[] = {
-    {"I couldn't load any gamemode scripts"_L1,
+    {"samp-no-mode"_L1, "I couldn't load any gamemode scripts"_L1, nullptr,
      QT_TRANSLATE_NOOP("ServerMessages",
-                       "No mode was loaded: compile the script and let Vantrelo make it the "
-                       "server's mode (Сервер \u2192 Компилировать)."),
+                       "No mode was loaded: compile the script into gamemodes/ "
+                       "(Сервер \u2192 Компилировать) and make it the server's mode."),
      ServerLineTone::Problem, ServerLineAction::UseScriptAsMode},
-    {"Could not find:"_L1,
+    {"samp-listening"_L1, "Started server on"_L1,
+     R"(^Started server on (?:.*?port:?\s*|\S*:)(?<port>\d+))", nullptr, ServerLineTone::Listening,
+     ServerLineAction::None},
+    {"samp-port-in-use"_L1, "port"_L1,
+     R"(^(?=.*\b(?:fail\w*|unable|could\s*n[o']?t|can\s*not|can't|error)\b))"
+     R"((?=.*\b(?:start\w*|bind\w*|listen\w*|open\w*|in use)\b))"
+     R"(.*?\bport\b(?:\D{0,3}(?<port>\d+))?)",
+     kPortInUse, ServerLineTone::Problem, ServerLineAction::None},
+    {"samp-plugin-failed"_L1, "Failed ("_L1, R"(^Failed \()",
      QT_TRANSLATE_NOOP("ServerMessages",
-                       "The mode's .amx is not in gamemodes/: compile the script there "
-                       "(Сервер \u2192 Компилировать), or correct the mode's name in the "
-                       "configuration."),
-     ServerLineTone::Problem, ServerLineAction::UseScriptAsMode},
-    {"password must be changed from the default"_L1,
+                       "The plugin named on the line before did not load (the reason is in "
+                       "brackets): get its build for this system, or remove it from the "
+                       "plugins line of server.cfg."),
+     ServerLineTone::Problem, ServerLineAction::None},
+    {"samp-default-password"_L1, "password must be changed from the default"_L1, nullptr,
      QT_TRANSLATE_NOOP("ServerMessages",
-                       "Change the line \"rcon_password changeme\" in server.cfg to a password "
-                       "of your own."),
+                       "The server refuses to start while rcon_password is \"changeme\": set a "
+                       "password of your own."),
      ServerLineTone::Problem, ServerLineAction::SetRconPassword},
 };
 
@@ -68,6 +129,7 @@ constexpr ServerKind kKinds[] = {
      "omp"_L1,
      "exit"_L1,
      true,
+     false,
      kOpenMpLines},
     {ScriptTarget::Samp037,
      "SA-MP 0.3.7"_L1,
@@ -88,6 +150,7 @@ constexpr ServerKind kKinds[] = {
      "samp"_L1,
      {},
      false,
+     true,
      kSampLines},
 };
 

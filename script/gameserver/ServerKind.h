@@ -42,6 +42,9 @@ struct ServerKind
     QLatin1StringView stopCommand; // typed into its console to end it; empty: none
     // Whether it reads console commands from standard input as UTF-16 on Windows.
     bool consoleIsUtf16OnWindows;
+    // Whether its exit status tells a failure (open.mp ends with 0 on nearly every failure,
+    // so only its output does).
+    bool exitStatusMeansSuccess;
     std::span<const KnownServerLine> knownLines; // its well-known output lines
 };
 

@@ -2,6 +2,7 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
 struct ServerKind;
 
@@ -16,21 +17,41 @@ enum class ServerLineAction
 // How a well-known line reads to the user.
 enum class ServerLineTone
 {
-    Problem, // the server will not work as wanted until the fix is made
-    Harmless // looks alarming, needs nothing
+    Problem,  // the server will not work as wanted until the fix is made
+    Harmless, // looks alarming, needs nothing
+    Listening // the server is up and waits for players
 };
 
-// One line a server prints that a beginner needs explained: the text it holds (compared
-// case-insensitively), the one-line hint naming the fix (translatable, context
-// "ServerMessages"), and what Vantrelo can offer to do.
+// One line a server prints that Vantrelo recognises. `seen` is text the line holds (compared
+// case-insensitively), a cheap test every line of a flood passes through; where it is not
+// enough, the line must also match `pattern` (case-insensitive), whose group "port" is the
+// port the line names. The hint names the fix in one line (translatable, context
+// "ServerMessages"; none for a line that needs no words).
 struct KnownServerLine
 {
+    QLatin1StringView name; // stable, for tests and the stand-in server: "omp-port-in-use"
     QLatin1StringView seen;
-    const char* hint;
+    const char* pattern; // null: `seen` decides
+    const char* hint;    // null: none
     ServerLineTone tone;
     ServerLineAction action;
 };
 
-// The hint for the first well-known line of `kind` in `output`, translated; empty when
-// there is none.
-QString serverHint(const ServerKind& kind, const QString& output);
+// What one output line is, as far as its server kind knows it.
+struct ServerLineMatch
+{
+    const KnownServerLine* known = nullptr; // null: an ordinary line
+    int port = 0;                           // the port the line names; 0 when none
+
+    explicit operator bool() const { return known != nullptr; }
+};
+
+// The line without the prefixes a server puts before what it says: open.mp's
+// "[2024-05-01T12:00:00+0000] [Info] " and SA-MP's "[12:00:00] ", with blanks around.
+QStringView serverLineBody(QStringView line);
+
+// The first row of `kind`'s known lines that `line` (one line, prefixes and all) is.
+ServerLineMatch matchServerLine(const ServerKind& kind, QStringView line);
+
+// The row's hint in the user's language; empty when it has none.
+QString serverLineHint(const KnownServerLine& known);

@@ -2,8 +2,14 @@
 // arguments or, when it has none (as a server is started), from the file fake-server.txt in
 // the folder it runs in:
 //   say TEXT       prints TEXT as a line (the rest of the line, or of the argument)
+//   stamped TEXT   prints TEXT after an open.mp time stamp: "[2026-12-17T23:40:00+0000] TEXT"
+//   say-hex HEX    prints the bytes HEX spells as a line ("CFF0E8E2E5F2": "Привет" in
+//                  windows-1251), as a script's print() gives them
+//   flood N        prints N lines "flood line <i>" as fast as it can
 //   log FILE       writes what it says into FILE instead of printing it
-//   run            keeps running until it is ended
+//   run            keeps running until it is ended, echoing each line its standard input
+//                  gives as "got: <line>" (an ASCII line sent as UTF-16 reads as itself)
+//   obey-exit      with run: ends when its standard input gives the line "exit"
 //   ignore-term    does not end when asked to (only a kill ends it)
 //   exit N         ends with status N (the default: 0)
 // It always begins with the line "fake server started in <folder>".
@@ -18,6 +24,14 @@
 #include <vector>
 
 namespace {
+
+std::string fromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
 
 std::vector<std::string> wordsFromFile()
 {
@@ -58,6 +72,7 @@ int main(int argc, char** argv)
     say("fake server started in " + std::filesystem::current_path().string());
 
     bool run = false;
+    bool obeyExit = false;
     int status = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -65,10 +80,26 @@ int main(int argc, char** argv)
         if (word == "say") {
             say(next);
             ++i;
+        } else if (word == "stamped") {
+            say("[2026-12-17T23:40:00+0000] " + next);
+            ++i;
+        } else if (word == "say-hex") {
+            say(fromHex(next));
+            ++i;
+        } else if (word == "flood") {
+            // One write per many lines, as a server printing in a loop does.
+            const int count = std::atoi(next.c_str());
+            std::string lines;
+            for (int n = 1; n <= count; ++n)
+                lines += "flood line " + std::to_string(n) + '\n';
+            std::cout << lines << std::flush;
+            ++i;
         } else if (word == "log") {
             ++i;
         } else if (word == "run") {
             run = true;
+        } else if (word == "obey-exit") {
+            obeyExit = true;
         } else if (word == "ignore-term") {
             std::signal(SIGTERM, SIG_IGN);
         } else if (word == "exit") {
@@ -76,7 +107,18 @@ int main(int argc, char** argv)
             ++i;
         }
     }
-    while (run)
+    if (!run)
+        return status;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        // open.mp on Windows reads its console as UTF-16: an ASCII command loses its NULs.
+        std::erase(line, '\0');
+        std::erase(line, '\r');
+        say("got: " + line);
+        if (obeyExit && line == "exit")
+            return status;
+    }
+    // Nobody types any more: it runs on until it is ended.
+    while (true)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return status;
 }

@@ -350,7 +350,7 @@ void TestServerCommands::fromTheFormToARunningServer()
     }
 
     // Up to date: Run starts the server at once, in its folder.
-    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\nobey-exit\n");
     m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
     ServerWindow* server = serverWindow();
     QVERIFY(server);
@@ -807,7 +807,7 @@ void TestServerCommands::startInTheCompileWindowRunsTheServer()
 void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
 {
     chooseFolder();
-    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\nobey-exit\n");
     compileOnce(QMessageBox::Yes);
     m_form->pressShortcut(Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(serverWindow() && serverWindow()->isRunning());

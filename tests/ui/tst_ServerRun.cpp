@@ -1,5 +1,6 @@
-// A game server's run: its output as it comes, from the console or from the log file the
-// server writes, its end by itself or when stopped, and no process left behind.
+// A game server's run: its output as it comes, line by line, from the console or from the log
+// file the server writes; lines typed into its console; its end by itself or when stopped
+// (its own stop command first), and no process left behind.
 #include "Processes.h"
 #include "serverwindows/ServerRun.h"
 #include "TestFiles.h"
@@ -15,9 +16,18 @@ namespace {
 const QString kFakeServer = QStringLiteral(VANTRELO_FAKE_SERVER);
 
 ServerLaunch fakeLaunch(const QString& folder, const QStringList& words,
-                        const QString& logFile = QString())
+                        const QString& logFile = QString(),
+                        ScriptTarget target = ScriptTarget::Samp037)
 {
-    return {ScriptTarget::Samp037, kFakeServer, folder, logFile, words};
+    return {target, kFakeServer, folder, logFile, words};
+}
+
+QString floodLines(int count)
+{
+    QString lines;
+    for (int n = 1; n <= count; ++n)
+        lines += u"flood line %1\n"_s.arg(n);
+    return lines;
 }
 
 // Everything the run has put out so far.
@@ -40,6 +50,9 @@ private Q_SLOTS:
     void printsAndEnds();
     void followsOnlyWhatTheLogGains();
     void stopEndsARunningServer();
+    void stopTypesTheStopCommandFirst_data();
+    void stopTypesTheStopCommandFirst();
+    void sendTypesIntoTheConsole();
     void stopEndsAServerThatIgnoresTheRequest();
     void destroyingTheRunLeavesNoProcess();
     void aMissingProgramIsReported();
@@ -64,6 +77,15 @@ void TestServerRun::printsAndEnds_data()
     // As a server on Windows prints its lines.
     QTest::newRow("CR LF line ends")
         << QStringList{u"say"_s, u"Started\r"_s} << u"Started\n"_s << 0;
+    // A script's print() gives its code page; the server's own lines are UTF-8.
+    QTest::newRow("Cyrillic in windows-1251")
+        << QStringList{u"say-hex"_s, u"CFF0E8E2E5F2"_s} << u"Привет\n"_s << 0;
+    // "Сервер" in UTF-8 and "Привет" in windows-1251, written at once.
+    QTest::newRow("windows-1251 and UTF-8 lines together")
+        << QStringList{u"say-hex"_s, u"D0A1D0B5D180D0B2D0B5D1800ACFF0E8E2E5F2"_s}
+        << u"Сервер\nПривет\n"_s << 0;
+    // Every line is whole, wherever the pipe cuts the output.
+    QTest::newRow("many lines") << QStringList{u"flood"_s, u"20000"_s} << floodLines(20000) << 0;
 }
 
 void TestServerRun::printsAndEnds()
@@ -119,6 +141,56 @@ void TestServerRun::stopEndsARunningServer()
     QCOMPARE(ended.constFirst().at(2).toBool(), true);
     QVERIFY(!run.isRunning());
     QVERIFY(!processRunning(pid));
+}
+
+void TestServerRun::stopTypesTheStopCommandFirst_data()
+{
+    QTest::addColumn<ScriptTarget>("target");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("typed");
+
+    // open.mp ends on "exit"; one that does not is asked to end after a while.
+    QTest::newRow("open.mp obeys")
+        << ScriptTarget::OpenMp << QStringList{u"run"_s, u"obey-exit"_s} << true;
+    QTest::newRow("open.mp does not obey") << ScriptTarget::OpenMp << QStringList{u"run"_s} << true;
+    // SA-MP reads no console commands: it is asked to end at once.
+    QTest::newRow("SA-MP") << ScriptTarget::Samp037 << QStringList{u"run"_s} << false;
+}
+
+void TestServerRun::stopTypesTheStopCommandFirst()
+{
+    QFETCH(ScriptTarget, target);
+    QFETCH(QStringList, words);
+    QFETCH(bool, typed);
+    ServerRun run;
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+    run.start(fakeLaunch(m_folder.path(), words, QString(), target));
+    QTRY_VERIFY(!output.isEmpty());
+
+    run.stop();
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1,
+                             2 * (ServerRun::kStopCommandGraceMs + ServerRun::kStopGraceMs));
+    QCOMPARE(ended.constFirst().at(2).toBool(), true);
+    QCOMPARE(outputOf(output).contains(u"got: exit\n"_s), typed);
+}
+
+void TestServerRun::sendTypesIntoTheConsole()
+{
+    ServerRun run;
+    QVERIFY(!run.send(u"say nobody"_s));
+    QSignalSpy output(&run, &ServerRun::output);
+    QSignalSpy ended(&run, &ServerRun::ended);
+    run.start(fakeLaunch(m_folder.path(), {u"run"_s}));
+    QTRY_VERIFY(!output.isEmpty());
+
+    QVERIFY(run.send(u"say Hello"_s));
+    QVERIFY(run.send(u"gmx"_s));
+
+    QTRY_VERIFY(outputOf(output).endsWith(u"got: say Hello\ngot: gmx\n"_s));
+    run.stop();
+    QTRY_COMPARE(ended.size(), 1);
 }
 
 void TestServerRun::stopEndsAServerThatIgnoresTheRequest()

@@ -604,6 +604,24 @@ void ServerCommands::startServer(const ServerFolder& folder)
             if (m_menu.stop)
                 m_menu.stop->setEnabled(running);
         });
+        // The fixes the server's hints offer.
+        connect(m_serverWindow, &ServerWindow::actionRequested, this,
+                [this](ServerLineAction action) {
+                    switch (action) {
+                    case ServerLineAction::UseScriptAsMode:
+                        // Nothing compiled yet in this run: compiling ends with the mode question.
+                        if (m_compiledText.isEmpty())
+                            compile();
+                        else
+                            useScriptAsMode();
+                        break;
+                    case ServerLineAction::SetRconPassword:
+                        offerRconPassword();
+                        break;
+                    case ServerLineAction::None:
+                        break;
+                    }
+                });
     }
     m_serverWindow->show();
     m_serverWindow->raise();
