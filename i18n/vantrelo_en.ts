@@ -79,6 +79,48 @@
         <source>Другой компилятор: Сервер → Компилятор...</source>
         <translation>Another compiler: Server → Compiler...</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Now start the server: Ctrl+R</source>
+        <translation>Now start the server: Ctrl+R</translation>
+    </message>
+</context>
+<context>
+    <name>CompilerCheck</name>
+    <message>
+        <source>&quot;%1&quot; is not a usable PAWN compiler: %2 Choose the pawncc of the PAWN compiler&apos;s package.</source>
+        <translation>&quot;%1&quot; is not a usable PAWN compiler: %2 Choose the pawncc of the PAWN compiler&apos;s package.</translation>
+    </message>
+    <message>
+        <source>it could not be started (%1).</source>
+        <translation>it could not be started (%1).</translation>
+    </message>
+    <message>
+        <source>run without a script, it did not end within %1 s.</source>
+        <translation>run without a script, it did not end within %1 s.</translation>
+    </message>
+    <message>
+        <source>run without a script, it did not print the version line of the PAWN compiler (&quot;Pawn compiler 3.10.10&quot;).</source>
+        <translation>run without a script, it did not print the version line of the PAWN compiler (&quot;Pawn compiler 3.10.10&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>CompilerLookup</name>
+    <message>
+        <source>The PAWN compiler (pawncc) turns the script into the .amx file the server loads; neither the server folder nor PATH holds one.</source>
+        <translation>The PAWN compiler (pawncc) turns the script into the .amx file the server loads; neither the server folder nor PATH holds one.</translation>
+    </message>
+    <message>
+        <source>Get version 3.10.10 for Windows (the .zip) from the PAWN compiler&apos;s releases, https://github.com/pawn-lang/compiler/releases, unpack it anywhere and choose its bin\pawncc.exe.</source>
+        <translation>Get version 3.10.10 for Windows (the .zip) from the PAWN compiler&apos;s releases, https://github.com/pawn-lang/compiler/releases, unpack it anywhere and choose its bin\pawncc.exe.</translation>
+    </message>
+    <message>
+        <source>Get version 3.10.10 for Linux (the .tar.gz) from the PAWN compiler&apos;s releases, https://github.com/pawn-lang/compiler/releases, unpack it anywhere and choose its bin/pawncc; it is a 32-bit program, so on 64-bit Debian or Ubuntu first run: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt install libc6:i386</source>
+        <translation>Get version 3.10.10 for Linux (the .tar.gz) from the PAWN compiler&apos;s releases, https://github.com/pawn-lang/compiler/releases, unpack it anywhere and choose its bin/pawncc; it is a 32-bit program, so on 64-bit Debian or Ubuntu first run: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt install libc6:i386</translation>
+    </message>
 </context>
 <context>
     <name>LineListEditor</name>
@@ -131,6 +173,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Rcon password</source>
+        <translation>Rcon password</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Keep it: it lets you manage the server from the game (/rcon login).</source>
+        <translation>Keep it: it lets you manage the server from the game (/rcon login).</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDialogs</name>
     <message>
         <source>Vantrelo Projects (*.%1)</source>
@@ -158,6 +219,21 @@ Do you want to replace it?</translation>
     <message>
         <source>The project &quot;%1&quot; is gone; it has been removed from the recent projects.</source>
         <translation>The project &quot;%1&quot; is gone; it has been removed from the recent projects.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptName</name>
+    <message>
+        <source>blanks</source>
+        <translation>blanks</translation>
+    </message>
+    <message>
+        <source>%1 at the start</source>
+        <translation>%1 at the start</translation>
+    </message>
+    <message>
+        <source>Servers and file systems may handle these badly in a name: %1. Latin letters, digits and _ are safe, as in %2.</source>
+        <translation>Servers and file systems may handle these badly in a name: %1. Latin letters, digits and _ are safe, as in %2.</translation>
     </message>
 </context>
 <context>
@@ -194,16 +270,8 @@ Do you want to replace it?</translation>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <source>Папка include</source>
-        <translation>Include folder</translation>
-    </message>
-    <message>
         <source>Компилятор: %1</source>
         <translation>Compiler: %1</translation>
-    </message>
-    <message>
-        <source>Choose a compiler now?</source>
-        <translation>Choose a compiler now?</translation>
     </message>
     <message>
         <source>Компиляция</source>
@@ -246,27 +314,187 @@ becomes
         <translation>%1: the server&apos;s mode is now %2 (copy: %3.bak)</translation>
     </message>
     <message>
-        <source>The server will not start while its rcon_password is &quot;changeme&quot;: in &quot;%1&quot;, change the line &quot;rcon_password changeme&quot; to a password of your own.</source>
-        <translation>The server will not start while its rcon_password is &quot;changeme&quot;: in &quot;%1&quot;, change the line &quot;rcon_password changeme&quot; to a password of your own.</translation>
+        <source>from the server folder</source>
+        <translation>from the server folder</translation>
+    </message>
+    <message>
+        <source>chosen before</source>
+        <translation>chosen before</translation>
+    </message>
+    <message>
+        <source>from PATH</source>
+        <translation>from PATH</translation>
+    </message>
+    <message>
+        <source>Looked for pawncc on PATH.</source>
+        <translation>Looked for pawncc on PATH.</translation>
+    </message>
+    <message>
+        <source>Looked for %1, and for pawncc on PATH.</source>
+        <translation>Looked for %1, and for pawncc on PATH.</translation>
+    </message>
+    <message>
+        <source>Folder: none chosen</source>
+        <translation>Folder: none chosen</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Compiler: none found</source>
+        <translation>Compiler: none found</translation>
+    </message>
+    <message>
+        <source>Compiler: %1 (%2)</source>
+        <translation>Compiler: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server in &quot;%1&quot; is still running. Stop it and use &quot;%2&quot;?
+
+No keeps the server running and the folder as it is.</source>
+        <translation>The server in &quot;%1&quot; is still running. Stop it and use &quot;%2&quot;?
+
+No keeps the server running and the folder as it is.</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an %2 server, but the script is set for %3. Write it for %2?</source>
+        <translation>The folder &quot;%1&quot; holds an %2 server, but the script is set for %3. Write it for %2?</translation>
+    </message>
+    <message>
+        <source>The script is now written for %1.</source>
+        <translation>The script is now written for %1.</translation>
+    </message>
+    <message>
+        <source>Choose the compiler…</source>
+        <translation>Choose the compiler…</translation>
+    </message>
+    <message>
+        <source>Choose the include folder that holds %1</source>
+        <translation>Choose the include folder that holds %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be made the mode in &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; cannot be made the mode in &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Do not ask for this folder</source>
+        <translation>Do not ask for this folder</translation>
+    </message>
+    <message>
+        <source>No script is compiled into the server&apos;s gamemodes/ yet: compile it first (Сервер → Компилировать)</source>
+        <translation>No script is compiled into the server&apos;s gamemodes/ yet: compile it first (Server → Compile)</translation>
+    </message>
+    <message>
+        <source>%1 is the server&apos;s mode already</source>
+        <translation>%1 is the server&apos;s mode already</translation>
+    </message>
+    <message>
+        <source>The server folder has no %1: compile the script to make one</source>
+        <translation>The server folder has no %1: compile the script to make one</translation>
+    </message>
+    <message>
+        <source>The server folder has no %1, and the server cannot run without it. Vantrelo can create it with &quot;%2&quot; as the mode, the port %3, the gamemode&apos;s name as the server&apos;s name and this new rcon password:</source>
+        <translation>The server folder has no %1, and the server cannot run without it. Vantrelo can create it with &quot;%2&quot; as the mode, the port %3, the gamemode&apos;s name as the server&apos;s name and this new rcon password:</translation>
+    </message>
+    <message>
+        <source>Create %1</source>
+        <translation>Create %1</translation>
+    </message>
+    <message>
+        <source>Server configuration</source>
+        <translation>Server configuration</translation>
+    </message>
+    <message>
+        <source>%1 created: the mode %2, the port %3 and a new rcon password</source>
+        <translation>%1 created: the mode %2, the port %3 and a new rcon password</translation>
+    </message>
+    <message>
+        <source>The server refuses to start while its rcon password is the default &quot;changeme&quot;. Vantrelo can write this new password into %1 (the previous file is kept as %1.bak):</source>
+        <translation>The server refuses to start while its rcon password is the default &quot;changeme&quot;. Vantrelo can write this new password into %1 (the previous file is kept as %1.bak):</translation>
+    </message>
+    <message>
+        <source>%1 sets no rcon password, and the server refuses to start without one. Vantrelo can write this new password into it (the previous file is kept as %1.bak):</source>
+        <translation>%1 sets no rcon password, and the server refuses to start without one. Vantrelo can write this new password into it (the previous file is kept as %1.bak):</translation>
+    </message>
+    <message>
+        <source>Set this password</source>
+        <translation>Set this password</translation>
+    </message>
+    <message>
+        <source>%1: the rcon password is set (copy: %1.bak)</source>
+        <translation>%1: the rcon password is set (copy: %1.bak)</translation>
+    </message>
+    <message>
+        <source>%1 sets an rcon password of its own already</source>
+        <translation>%1 sets an rcon password of its own already</translation>
+    </message>
+    <message>
+        <source>The server was not started: &quot;%1&quot; cannot be read. %2.</source>
+        <translation>The server was not started: &quot;%1&quot; cannot be read. %2.</translation>
     </message>
 </context>
 <context>
     <name>ServerMessages</name>
     <message>
-        <source>The mode&apos;s .amx is not in gamemodes/: compile the script there (Сервер → Компилировать), or correct the mode&apos;s name in the configuration.</source>
-        <translation type="unfinished">The mode&apos;s .amx is not in gamemodes/: compile the script there (Server → Compile), or correct the mode&apos;s name in the configuration.</translation>
-    </message>
-    <message>
         <source>The server refuses to start with the default rcon password: set a password of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server refuses to start with the default rcon password: set a password of your own.</translation>
     </message>
     <message>
-        <source>No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Сервер → Компилировать).</source>
-        <translation type="unfinished">No mode was loaded: compile the script and let Vantrelo make it the server&apos;s mode (Server → Compile).</translation>
+        <source>The mode&apos;s .amx is not in gamemodes/: compile the script there (Сервер → Компилировать) and make it the server&apos;s mode.</source>
+        <translation>The mode&apos;s .amx is not in gamemodes/: compile the script there (Server → Compile) and make it the server&apos;s mode.</translation>
     </message>
     <message>
-        <source>Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</source>
-        <translation type="unfinished">Change the line &quot;rcon_password changeme&quot; in server.cfg to a password of your own.</translation>
+        <source>Another program, perhaps a server started earlier, uses this port: stop it, or give this server another port in its configuration.</source>
+        <translation>Another program, perhaps a server started earlier, uses this port: stop it, or give this server another port in its configuration.</translation>
+    </message>
+    <message>
+        <source>config.json is broken, so the server runs with every setting at its default: correct the place the message names (or restore config.json.bak).</source>
+        <translation>config.json is broken, so the server runs with every setting at its default: correct the place the message names (or restore config.json.bak).</translation>
+    </message>
+    <message>
+        <source>The script calls a function nothing provides: put the plugin or component its include belongs to into plugins/ or components/.</source>
+        <translation>The script calls a function nothing provides: put the plugin or component its include belongs to into plugins/ or components/.</translation>
+    </message>
+    <message>
+        <source>An open.mp component is in plugins/: move the file to components/.</source>
+        <translation>An open.mp component is in plugins/: move the file to components/.</translation>
+    </message>
+    <message>
+        <source>A SA-MP plugin is in components/: move the file to plugins/.</source>
+        <translation>A SA-MP plugin is in components/: move the file to plugins/.</translation>
+    </message>
+    <message>
+        <source>A file the server was told to load as a plugin is none: remove it from the plugins of the configuration, or put the right file in its place.</source>
+        <translation>A file the server was told to load as a plugin is none: remove it from the plugins of the configuration, or put the right file in its place.</translation>
+    </message>
+    <message>
+        <source>A plugin was not loaded (the reason follows its name): get its build for this system, or remove it from the configuration.</source>
+        <translation>A plugin was not loaded (the reason follows its name): get its build for this system, or remove it from the configuration.</translation>
+    </message>
+    <message>
+        <source>Nothing to worry about: the server runs, it is only missing from the public open.mp list. You can join it all the same.</source>
+        <translation>Nothing to worry about: the server runs, it is only missing from the public open.mp list. You can join it all the same.</translation>
+    </message>
+    <message>
+        <source>The script needs more memory than it reserves: add the line &quot;#pragma dynamic 16384&quot; at its top (or a larger number) and compile again.</source>
+        <translation>The script needs more memory than it reserves: add the line &quot;#pragma dynamic 16384&quot; at its top (or a larger number) and compile again.</translation>
+    </message>
+    <message>
+        <source>No mode was loaded: compile the script into gamemodes/ (Сервер → Компилировать) and make it the server&apos;s mode.</source>
+        <translation>No mode was loaded: compile the script into gamemodes/ (Server → Compile) and make it the server&apos;s mode.</translation>
+    </message>
+    <message>
+        <source>The plugin named on the line before did not load (the reason is in brackets): get its build for this system, or remove it from the plugins line of server.cfg.</source>
+        <translation>The plugin named on the line before did not load (the reason is in brackets): get its build for this system, or remove it from the plugins line of server.cfg.</translation>
+    </message>
+    <message>
+        <source>The server refuses to start while rcon_password is &quot;changeme&quot;: set a password of your own.</source>
+        <translation>The server refuses to start while rcon_password is &quot;changeme&quot;: set a password of your own.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +530,42 @@ becomes
     <message>
         <source>The server ended with exit status %1.</source>
         <translation>The server ended with exit status %1.</translation>
+    </message>
+    <message>
+        <source>A command for the server, e.g. say Hello</source>
+        <translation>A command for the server, e.g. say Hello</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Make the script the mode</source>
+        <translation>Make the script the mode</translation>
+    </message>
+    <message>
+        <source>Set an rcon password</source>
+        <translation>Set an rcon password</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Server waits for players: %1</source>
+        <translation>Server waits for players: %1</translation>
+    </message>
+    <message>
+        <source>The server ended after reporting a problem (exit status %1).</source>
+        <translation>The server ended after reporting a problem (exit status %1).</translation>
+    </message>
+    <message>
+        <source>The server ended (exit status %1): its last lines tell why.</source>
+        <translation>The server ended (exit status %1): its last lines tell why.</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer opens %1, so the address %2 was copied: add it to the game&apos;s server list.</source>
+        <translation>Nothing on this computer opens %1, so the address %2 was copied: add it to the game&apos;s server list.</translation>
     </message>
 </context>
 <context>
@@ -621,8 +885,8 @@ becomes
         <translation>Compiler...</translation>
     </message>
     <message>
-        <source>Компилятор pawncc и папка include вместо тех, что в папке сервера</source>
-        <translation>A pawncc compiler and include folder instead of the server folder&apos;s</translation>
+        <source>Компилятор pawncc и папка include, когда в папке сервера их нет</source>
+        <translation>The pawncc compiler and include folder, where the server folder has none</translation>
     </message>
     <message>
         <source>Компилировать</source>
@@ -639,6 +903,14 @@ becomes
     <message>
         <source>Запустить сервер с этим скриптом</source>
         <translation>Run the server with this script</translation>
+    </message>
+    <message>
+        <source>Остановить сервер</source>
+        <translation>Stop server</translation>
+    </message>
+    <message>
+        <source>Остановить сервер, запущенный из Vantrelo</source>
+        <translation>Stop the server started from Vantrelo</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The English translation: complete in its file, complete in the windows, and every text in
-// either language fitting its control at the designed sizes.
+// either language fitting its control at the designed sizes. The Russian translation of the
+// texts written in English: complete for the way from the form to a running server.
 
 #include "about/ABOUT.h"
 #include "common/Language.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QtTest>
 #include <QXmlStreamReader>
@@ -199,6 +201,7 @@ class TestTranslations : public QObject
 private Q_SLOTS:
     void cleanup();
     void translationFileIsComplete();
+    void russianFileCoversTheServerPath();
     void englishWindowsHoldNoCyrillic();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
@@ -239,6 +242,51 @@ void TestTranslations::translationFileIsComplete()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 100);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The contexts of the way from the script to a running server, whose texts are written in
+// English and must read Russian in the Russian window.
+const QStringList kServerPathContexts = {
+    u"CompileWindow"_s,  u"CompilerCheck"_s,    u"CompilerLookup"_s, u"PasswordDialog"_s,
+    u"ScriptName"_s,     u"ScriptSaveDialog"_s, u"ServerCommands"_s, u"ServerConfig"_s,
+    u"ServerMessages"_s, u"ServerWindow"_s,
+};
+
+void TestTranslations::russianFileCoversTheServerPath()
+{
+    QFile file(QCoreApplication::applicationDirPath() +
+               QStringLiteral("/" VANTRELO_TRANSLATIONS "/vantrelo_ru.ts"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader xml(&file);
+    static const QRegularExpression kEnglishWord(u"[A-Za-z]{2,}"_s);
+    QStringList faults;
+    QString context;
+    QString source;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name"_s) {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source"_s) {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s && kServerPathContexts.contains(context) &&
+                   !hasCyrillic(source) && source.contains(kEnglishWord)) {
+            ++checked;
+            const bool unfinished = !xml.attributes().value(u"type"_s).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (unfinished || !hasCyrillic(text))
+                faults << u"%1: %2"_s.arg(context, source);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(checked > 50);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The embedded translation is the one the window loads.
+    applyLanguage(Language::Russian);
+    QCOMPARE(QCoreApplication::translate("ServerWindow", "Server waits for players: %1"),
+             u"Сервер ждёт игроков: %1"_s);
 }
 
 void TestTranslations::englishWindowsHoldNoCyrillic()
