@@ -78,6 +78,8 @@ private:
 
 void TestCompileWindow::init()
 {
+    // The Russian window, as the program starts on a Russian desktop, whatever ran before.
+    applyLanguage(Language::Russian);
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_amx = m_dir->filePath(u"arena.amx"_s);
@@ -191,7 +193,7 @@ void TestCompileWindow::showsHowTheRunEnded()
         QVERIFY2(summary.contains(QDir::toNativeSeparators(m_amx)), qPrintable(summary));
     else
         QVERIFY2(summary.contains(result.explanation), qPrintable(summary));
-    QCOMPARE(summary.contains(u"Now start the server: Ctrl+R"_s), compiledWell);
+    QCOMPARE(summary.contains(u"Теперь запустите сервер: Ctrl+R"_s), compiledWell);
     QCOMPARE(control<QPushButton>(&window, u"StartServerButton"_s)->isVisible(), compiledWell);
 }
 

@@ -604,7 +604,7 @@ private Q_SLOTS:
         QTest::newRow("compiler")
             << server << 4 << u"ServerCompiler1"_s << u"Компилятор..."_s << QKeySequence()
             << QString()
-            << u"Компилятор|Компилятор pawncc и папка include вместо тех, что в папке сервера"_s;
+            << u"Компилятор|Компилятор pawncc и папка include, когда в папке сервера их нет"_s;
         QTest::newRow("compile") << server << 6 << u"ServerCompile1"_s << u"Компилировать"_s
                                  << QKeySequence(u"Ctrl+B"_s) << QString()
                                  << u"Компилировать|Записать скрипт в gamemodes/ сервера и "
