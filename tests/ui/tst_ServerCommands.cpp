@@ -140,6 +140,7 @@ private Q_SLOTS:
     void changingTheFolderWhileTheServerRunsAsks();
     void compilesWithTheRealCompilerFromPath_data();
     void compilesWithTheRealCompilerFromPath();
+    void aCompilerOnPathStillAsksForTheFolderFirst();
 
 private:
     // Chooses the server's folder through the menu.
@@ -1056,6 +1057,29 @@ void TestServerCommands::compilesWithTheRealCompilerFromPath()
     QVERIFY2(menuText(u"ServerCompilerShown"_s).endsWith(u"(from PATH)"_s),
              qPrintable(menuText(u"ServerCompilerShown"_s)));
     compileCleanly();
+}
+
+void TestServerCommands::aCompilerOnPathStillAsksForTheFolderFirst()
+{
+    // A server folder without a compiler, none chosen yet, and a compiler with its includes
+    // on PATH: the script still goes into the server's gamemodes/, so the folder comes first.
+    makeServer(ScriptTarget::OpenMp, QString(), QString());
+    QTemporaryDir elsewhere;
+    const QDir tools(elsewhere.path());
+    QVERIFY(tools.mkpath(u"bin"_s) && tools.mkpath(u"include"_s));
+    QVERIFY(QFile::copy(kFakePawncc, tools.filePath(u"bin/pawncc"_s)));
+    writeFile(tools.filePath(u"include/open.mp.inc"_s), "");
+    const EnvironmentValue path("PATH", QFile::encodeName(tools.filePath(u"bin"_s)));
+
+    ModalAnswers answers;
+    answerFolder(answers, m_server->root());
+    answerScriptName(answers);
+    answerQuestion(answers, QMessageBox::Yes);
+    QCOMPARE(compile(answers).outcome, CompileResult::Outcome::Compiled);
+    VERIFY_ANSWERED(answers);
+    QVERIFY(QFileInfo::exists(m_script));
+    QVERIFY2(menuText(u"ServerCompilerShown"_s).endsWith(u"(from PATH)"_s),
+             qPrintable(menuText(u"ServerCompilerShown"_s)));
 }
 
 QTEST_MAIN(TestServerCommands)

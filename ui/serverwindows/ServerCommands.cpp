@@ -299,8 +299,9 @@ bool ServerCommands::startCompile()
         return false;
     }
     std::optional<ServerFolder> folder = currentFolder();
-    if (!folder && compilerFor(folder).compiler.isEmpty()) {
-        // Nothing to compile with yet: the server's folder comes first, as it may hold one.
+    if (!folder && compilerFor(folder).source != CompilerSource::Remembered) {
+        // The server's folder comes first: it may hold a compiler, and its gamemodes/ is where
+        // the script belongs. Only a compiler chosen by hand compiles without one.
         chooseFolder();
         folder = currentFolder();
         if (!folder && compilerFor(folder).compiler.isEmpty())
