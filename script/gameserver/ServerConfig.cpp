@@ -577,8 +577,9 @@ ConfigEdit setRconPassword(ScriptTarget target, const QByteArray& config, const 
 
 QString generateRconPassword()
 {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // Letters and digits without those that look alike (0 O o, 1 I l), since the password is
+    // read off the screen and typed in the game's console.
+    static constexpr char kAlphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     constexpr int kLength = 16;
     QString password;
     for (int i = 0; i < kLength; ++i)

@@ -472,7 +472,8 @@ void TestServerConfig::brokenJsonNamesLineAndColumn()
 
 void TestServerConfig::generatesPasswords()
 {
-    const QRegularExpression letterOrDigit(u"^[A-Za-z0-9]{16}$"_s);
+    // Letters and digits, none that could be read as another (0 O o, 1 I l).
+    const QRegularExpression letterOrDigit(u"^[A-HJ-NP-Za-km-np-z2-9]{16}$"_s);
     QSet<QString> seen;
     for (int i = 0; i < 20; ++i) {
         const QString password = generateRconPassword();
