@@ -11,7 +11,7 @@
 #include "gameserver/ServerKind.h"
 #include "preview/Preview.h"
 #include "serverwindows/CompileWindow.h"
-#include "serverwindows/PasswordDialog.h"
+#include "serverwindows/ConfigOffers.h"
 #include "serverwindows/ServerWindow.h"
 
 #include <QAction>
@@ -88,6 +88,8 @@ QString logFileOf(const ServerFolder& folder)
 
 ServerCommands::ServerCommands(QMainWindow* window, ServerCommandsHost host)
     : QObject(window), m_window(window), m_host(std::move(host)),
+      m_configOffers(
+          {window, [this](const QString& text) { showStatus(text); }, m_host.gamemodeName}),
       m_folderPath(rememberedServerFolder()), m_compiler(rememberedCompiler())
 {}
 
@@ -392,9 +394,10 @@ void ServerCommands::whenCompiled(const CompileResult& result)
         // A configuration that cannot be edited is told, and the server still runs (its own
         // checks before starting stop it when it would refuse).
         if (configInUse(folder->target, folder->root))
-            guarded(m_window, [this, &folder] { offerMode(*folder); });
+            guarded(m_window, [this, &folder] { m_configOffers.offerMode(*folder, modeName()); });
         else if (!runAfter) // else starting offers it
-            guarded(m_window, [this, &folder] { offerNewConfig(*folder); });
+            guarded(m_window,
+                    [this, &folder] { m_configOffers.offerNewConfig(*folder, modeName()); });
         if (runAfter)
             startServer(*folder);
     });
@@ -405,52 +408,6 @@ QString ServerCommands::modeName() const
     return QFileInfo(m_scriptPath).completeBaseName();
 }
 
-ConfigEdit ServerCommands::modeEdit(const ConfigInUse& config) const
-{
-    const QByteArray bytes = readServerConfig(config.path);
-    try {
-        return setFirstMode(config.format, bytes, modeName());
-    } catch (const AppError& error) {
-        throw AppError(tr("\"%1\" cannot be made the mode in \"%2\": %3")
-                           .arg(modeName(), shown(config.path), error.message()));
-    }
-}
-
-void ServerCommands::makeMode(const QString& configFile, const ConfigEdit& edit)
-{
-    saveConfigWithBackup(configFile, edit.content);
-    const QString file = QFileInfo(configFile).fileName();
-    showStatus(tr("%1: режим сервера \u2014 %2 (копия: %3.bak)").arg(file, modeName(), file));
-}
-
-void ServerCommands::offerMode(const ServerFolder& folder)
-{
-    if (modeQuestionOff(folder.root))
-        return;
-    const std::optional<ConfigInUse> config = configInUse(folder.target, folder.root);
-    if (!config)
-        return;
-    const ConfigEdit edit = modeEdit(*config);
-    if (edit.unchanged)
-        return;
-    const QString name = modeName();
-    const QString file = QFileInfo(config->path).fileName();
-    const QString question =
-        edit.lineBefore.isEmpty()
-            ? tr("Make \"%1\" the mode the server loads? This line is added to %2:\n\n%3")
-                  .arg(name, file, edit.lineAfter)
-            : tr("Make \"%1\" the mode the server loads? In %2 the line\n\n%3\n\nbecomes\n\n%4")
-                  .arg(name, file, edit.lineBefore, edit.lineAfter);
-    bool stopAsking = false;
-    const bool yes = askQuestionBoxWithCheckBox(m_window, tr("Режим сервера"), question,
-                                                tr("Do not ask for this folder"), &stopAsking,
-                                                DefaultAnswer::Yes);
-    if (stopAsking)
-        turnModeQuestionOff(folder.root);
-    if (yes)
-        makeMode(config->path, edit);
-}
-
 void ServerCommands::useScriptAsMode()
 {
     guarded(m_window, [this] {
@@ -458,116 +415,16 @@ void ServerCommands::useScriptAsMode()
         if (!folder || m_scriptPath.isEmpty() || m_compiledText.isEmpty())
             throw AppError(tr("No script is compiled into the server's gamemodes/ yet: compile "
                               "it first (Сервер \u2192 Компилировать)"));
-        const std::optional<ConfigInUse> config = configInUse(folder->target, folder->root);
-        if (!config) {
-            offerNewConfig(*folder);
-            return;
-        }
-        const ConfigEdit edit = modeEdit(*config);
-        if (edit.unchanged) {
-            showStatus(tr("%1 is the server's mode already").arg(modeName()));
-            return;
-        }
-        makeMode(config->path, edit);
+        m_configOffers.makeModeNow(*folder, modeName());
     });
-}
-
-bool ServerCommands::offerNewConfig(const ServerFolder& folder)
-{
-    const ServerKind& kind = serverKind(folder.target);
-    if (m_scriptPath.isEmpty()) {
-        showStatus(
-            tr("The server folder has no %1: compile the script to make one").arg(kind.configFile));
-        return false;
-    }
-    const QString password = generateRconPassword();
-    const QByteArray content =
-        minimalConfig(folder.target, modeName(), password, kDefaultServerPort,
-                      m_host.gamemodeName ? m_host.gamemodeName() : QString());
-    PasswordDialog dialog(
-        m_window,
-        tr("The server folder has no %1, and the server cannot run without it. Vantrelo can "
-           "create it with \"%2\" as the mode, the port %3, the gamemode's name as the "
-           "server's name and this new rcon password:")
-            .arg(kind.configFile, modeName())
-            .arg(kDefaultServerPort),
-        password, tr("Create %1").arg(kind.configFile));
-    dialog.setWindowTitle(tr("Server configuration"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    writeNewConfig(folder.configFile, content);
-    showStatus(tr("%1 created: the mode %2, the port %3 and a new rcon password")
-                   .arg(kind.configFile, modeName())
-                   .arg(kDefaultServerPort));
-    return true;
-}
-
-bool ServerCommands::offerPassword(const ConfigInUse& config, RconPasswordState state)
-{
-    const QString file = QFileInfo(config.path).fileName();
-    const QString reason =
-        state == RconPasswordState::Default
-            ? tr("The server refuses to start while its rcon password is the default "
-                 "\"changeme\". Vantrelo can write this new password into %1 (the previous "
-                 "file is kept as %1.bak):")
-                  .arg(file)
-            : tr("%1 sets no rcon password, and the server refuses to start without one. "
-                 "Vantrelo can write this new password into it (the previous file is kept as "
-                 "%1.bak):")
-                  .arg(file);
-    const QString password = generateRconPassword();
-    PasswordDialog dialog(m_window, reason, password, tr("Set this password"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const ConfigEdit edit = setRconPassword(config.format, readServerConfig(config.path), password);
-    saveConfigWithBackup(config.path, edit.content);
-    // The password itself stays in the file and the dialog: the status bar is seen by others.
-    showStatus(tr("%1: the rcon password is set (copy: %1.bak)").arg(file));
-    return true;
 }
 
 void ServerCommands::offerRconPassword()
 {
     guarded(m_window, [this] {
-        const std::optional<ServerFolder> folder = currentFolder();
-        if (!folder)
-            return;
-        const std::optional<ConfigInUse> config = configInUse(folder->target, folder->root);
-        if (!config) {
-            offerNewConfig(*folder);
-            return;
-        }
-        const RconPasswordState state =
-            rconPasswordState(config->format, readServerConfig(config->path));
-        if (state == RconPasswordState::Set) {
-            showStatus(tr("%1 sets an rcon password of its own already")
-                           .arg(QFileInfo(config->path).fileName()));
-            return;
-        }
-        offerPassword(*config, state);
+        if (const std::optional<ServerFolder> folder = currentFolder())
+            m_configOffers.offerRconPassword(*folder, modeName());
     });
-}
-
-bool ServerCommands::readyToStart(const ServerFolder& folder)
-{
-    std::optional<ConfigInUse> config = configInUse(folder.target, folder.root);
-    if (!config) {
-        if (!offerNewConfig(folder))
-            return false;
-        config = configInUse(folder.target, folder.root);
-        if (!config)
-            return false;
-    }
-    RconPasswordState state = RconPasswordState::Set;
-    try {
-        state = rconPasswordState(config->format, readServerConfig(config->path));
-    } catch (const AppError& error) {
-        // A configuration the server cannot read runs it on defaults it refuses.
-        showWarningBox(m_window, tr("The server was not started: \"%1\" cannot be read. %2.")
-                                     .arg(shown(config->path), error.message()));
-        return false;
-    }
-    return state == RconPasswordState::Set || offerPassword(*config, state);
 }
 
 void ServerCommands::runServer()
@@ -597,7 +454,7 @@ bool ServerCommands::outOfDate() const
 
 void ServerCommands::startServer(const ServerFolder& folder)
 {
-    if (!readyToStart(folder))
+    if (!m_configOffers.readyToStart(folder, modeName()))
         return;
     if (!m_serverWindow) {
         m_serverWindow = new ServerWindow(m_window);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gameserver/CompilerLookup.h"
-#include "gameserver/ServerConfig.h"
 #include "gameserver/ServerFolder.h"
 #include "ScriptTarget.h"
+#include "serverwindows/ConfigOffers.h"
 #include "serverwindows/ServerSetting.h"
 
 #include <functional>
@@ -107,12 +107,6 @@ private:
     bool outOfDate() const;
     void whenCompiled(const CompileResult& result);
     QString modeName() const;
-    void offerMode(const ServerFolder& folder);
-    void makeMode(const QString& configFile, const ConfigEdit& edit);
-    ConfigEdit modeEdit(const ConfigInUse& config) const;
-    bool offerNewConfig(const ServerFolder& folder);
-    bool offerPassword(const ConfigInUse& config, RconPasswordState state);
-    bool readyToStart(const ServerFolder& folder);
     void startServer(const ServerFolder& folder);
     void showMessageAt(const QString& file, int line);
     void showStatus(const QString& text);
@@ -120,6 +114,7 @@ private:
 
     QMainWindow* m_window;
     ServerCommandsHost m_host;
+    ConfigOffers m_configOffers;
     QString m_folderPath;
     ChosenCompiler m_compiler;
     QString m_scriptPath;     // the script last written for this project
