@@ -40,13 +40,15 @@ CompilerCheck checkCompiler(const QString& program, std::chrono::milliseconds li
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(environmentFor(command));
     process.setWorkingDirectory(command.workingDirectory);
-    process.start(command.program, {}, QIODevice::ReadOnly);
+    process.start(command.program, {});
     if (!process.waitForStarted(int(limit.count())))
         return {false,
                 {},
                 notACompiler(program, QCoreApplication::translate("CompilerCheck",
                                                                   "it could not be started (%1).")
                                           .arg(process.errorString()))};
+    // It is given nothing to read: a program that waits for input ends at once.
+    process.closeWriteChannel();
     if (!process.waitForFinished(int(limit.count()))) {
         process.kill();
         process.waitForFinished(-1);

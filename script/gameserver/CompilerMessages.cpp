@@ -40,14 +40,16 @@ const QRegularExpression& messagePattern()
 
 QString decodedText(const QByteArray& output)
 {
-#ifdef Q_OS_WIN
-    QStringDecoder system(QStringDecoder::System);
-    return system(output);
-#else
+    // UTF-8 first on every system: a server prints its own lines so, while a script's print()
+    // and the compiler's file names give the scripts' code page, which is seldom valid UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(output);
     if (!utf8.hasError())
         return text;
+#ifdef Q_OS_WIN
+    QStringDecoder system(QStringDecoder::System);
+    return system(output);
+#else
     QStringDecoder cyrillic("windows-1251");
     if (cyrillic.isValid())
         return cyrillic(output);

@@ -50,7 +50,8 @@ QString compilerMessageLine(const CompilerMessage& message);
 // The kind as the compiler spells it: "fatal error", "error", "warning".
 QString compilerMessageKindName(CompilerMessage::Kind kind);
 
-// Text a program printed: on Windows in the system's code page, elsewhere as UTF-8, and
-// when that is not valid UTF-8 as windows-1251 (or Latin-1 where that code page is missing),
-// since the compiler prints a script's file name and text as bytes. Lines end with LF.
+// Text a program printed: as UTF-8 where it is valid UTF-8, else in the scripts' code page
+// (the system's on Windows, windows-1251 elsewhere, or Latin-1 where that code page is
+// missing), since the compiler prints a script's file name and a script's print() its text as
+// bytes. Lines end with LF.
 QString decodeProcessOutput(const QByteArray& output);

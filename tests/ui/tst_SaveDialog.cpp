@@ -188,7 +188,9 @@ private Q_SLOTS:
         QTest::newRow("blank") << u"my arena"_s << u"blanks"_s;
         QTest::newRow("Cyrillic") << u"арена"_s << u"\"а\""_s;
         QTest::newRow("leading dash") << u"-arena"_s << u"\"-\" at the start"_s;
+#ifndef Q_OS_WIN // Windows' file dialog reads "a:" as a drive and keeps "b.pwn" as the name
         QTest::newRow("colon") << u"a:b.pwn"_s << u"\":\""_s;
+#endif
     }
     void notesANameServersHandleBadly()
     {

@@ -834,7 +834,8 @@ void TestServerCommands::quittingWhileTheServerRunsAsksAndStopsIt()
 
 void TestServerCommands::compileAndRun()
 {
-    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\n");
+    // It ends on open.mp's exit command, as the real one does.
+    writeFile(QDir(m_server->root()).filePath(u"fake-server.txt"_s), "run\nobey-exit\n");
     {
         ModalAnswers answers;
         answerScriptName(answers);
@@ -987,10 +988,17 @@ void TestServerCommands::theMenuSaysWhereThingsStand()
              u"Folder: %1"_s.arg(QDir::toNativeSeparators(m_server->root())));
     const QString compiler =
         folderCompiler ? m_server->compiler() : QDir(bin.path()).filePath(kPawncc);
-    QCOMPARE(menuText(u"ServerCompilerShown"_s),
-             source.isEmpty()
-                 ? u"Compiler: none found"_s
-                 : u"Compiler: %1 (%2)"_s.arg(QDir::toNativeSeparators(compiler), source));
+    // A long path is shortened in the middle; the status tip holds it whole.
+    const QString shownCompiler = menuText(u"ServerCompilerShown"_s);
+    if (source.isEmpty()) {
+        QCOMPARE(shownCompiler, u"Compiler: none found"_s);
+    } else {
+        QVERIFY2(shownCompiler.startsWith(u"Compiler: "_s) &&
+                     shownCompiler.endsWith(u" (%1)"_s.arg(source)),
+                 qPrintable(shownCompiler));
+        QCOMPARE(m_form->control<QAction>(u"ServerCompilerShown"_s)->statusTip(),
+                 QDir::toNativeSeparators(compiler));
+    }
 }
 
 void TestServerCommands::changingTheFolderWhileTheServerRunsAsks()
@@ -1067,7 +1075,7 @@ void TestServerCommands::aCompilerOnPathStillAsksForTheFolderFirst()
     QTemporaryDir elsewhere;
     const QDir tools(elsewhere.path());
     QVERIFY(tools.mkpath(u"bin"_s) && tools.mkpath(u"include"_s));
-    QVERIFY(QFile::copy(kFakePawncc, tools.filePath(u"bin/pawncc"_s)));
+    QVERIFY(QFile::copy(kFakePawncc, tools.filePath(u"bin/"_s + kPawncc)));
     writeFile(tools.filePath(u"include/open.mp.inc"_s), "");
     const EnvironmentValue path("PATH", QFile::encodeName(tools.filePath(u"bin"_s)));
 
