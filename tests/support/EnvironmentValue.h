@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 // Sets an environment variable for the life of this object, then puts back what was there.
@@ -27,3 +30,14 @@ private:
     bool m_had;
     QByteArray m_old;
 };
+
+// PATH with `folder` alone to look in for programs. On Windows the system's folders stay
+// behind it: a program started from there finds its runtime's DLLs through PATH.
+inline QByteArray searchPathOf(const QString& folder)
+{
+    QByteArray path = QFile::encodeName(QDir::toNativeSeparators(folder));
+#ifdef Q_OS_WIN
+    path += ';' + qgetenv("PATH");
+#endif
+    return path;
+}

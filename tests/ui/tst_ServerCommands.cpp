@@ -850,7 +850,7 @@ void TestServerCommands::noCompilerAnywhereOffersToChooseOne()
 {
     makeServer(ScriptTarget::OpenMp, QString(), QString());
     QTemporaryDir empty;
-    const EnvironmentValue path("PATH", QFile::encodeName(empty.path()));
+    const EnvironmentValue path("PATH", searchPathOf(empty.path()));
     chooseFolder();
     QCOMPARE(menuText(u"ServerCompilerShown"_s), u"Compiler: none found"_s);
     // The compiler's own includes lack the server's: the include folder is asked for.
@@ -980,7 +980,7 @@ void TestServerCommands::theMenuSaysWhereThingsStand()
     QTemporaryDir bin;
     if (onPath)
         QVERIFY(QFile::copy(kFakePawncc, QDir(bin.path()).filePath(kPawncc)));
-    const EnvironmentValue path("PATH", QFile::encodeName(bin.path()));
+    const EnvironmentValue path("PATH", searchPathOf(bin.path()));
 
     chooseFolder();
 
@@ -1059,8 +1059,7 @@ void TestServerCommands::compilesWithTheRealCompilerFromPath()
         QSKIP("PAWNCC and the include folder (PAWN_INCLUDE_SAMP, PAWN_INCLUDE_OMP) are not set");
     // A server with its includes but no compiler, and the compiler's folder on PATH.
     makeServer(target, QString(), realIncludeDir(target));
-    const EnvironmentValue path("PATH",
-                                QFile::encodeName(QFileInfo(realCompiler()).absolutePath()));
+    const EnvironmentValue path("PATH", searchPathOf(QFileInfo(realCompiler()).absolutePath()));
     chooseFolder();
     QVERIFY2(menuText(u"ServerCompilerShown"_s).endsWith(u"(from PATH)"_s),
              qPrintable(menuText(u"ServerCompilerShown"_s)));
@@ -1077,7 +1076,7 @@ void TestServerCommands::aCompilerOnPathStillAsksForTheFolderFirst()
     QVERIFY(tools.mkpath(u"bin"_s) && tools.mkpath(u"include"_s));
     QVERIFY(QFile::copy(kFakePawncc, tools.filePath(u"bin/"_s + kPawncc)));
     writeFile(tools.filePath(u"include/open.mp.inc"_s), "");
-    const EnvironmentValue path("PATH", QFile::encodeName(tools.filePath(u"bin"_s)));
+    const EnvironmentValue path("PATH", searchPathOf(tools.filePath(u"bin"_s)));
 
     ModalAnswers answers;
     answerFolder(answers, m_server->root());
