@@ -1,10 +1,10 @@
 #include "GenerateCommand.h"
 
 #include "AppError.h"
-#include "project/ProjectFile.h"
-#include "ScriptGeneration.h"
 #include "gameserver/CompilerRun.h"
 #include "gameserver/ServerFolder.h"
+#include "project/ProjectFile.h"
+#include "ScriptGeneration.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -3,9 +3,9 @@
 // runnable), what it printed, and that no process is left behind. With PAWNCC set, the real
 // compiler compiles every golden script in a server-like folder with no error or warning.
 #include "Fixtures.h"
-#include "Processes.h"
 #include "gameserver/CompilerRun.h"
 #include "gameserver/ServerFolder.h"
+#include "Processes.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 

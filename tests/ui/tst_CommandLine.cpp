@@ -3,10 +3,10 @@
 // compiler, and, where PAWNCC names one, the real compiler in a server-like folder.
 
 #include "Fixtures.h"
+#include "gameserver/CompilerMessages.h"
 #include "MainWindowTesting.h"
 #include "project/ProjectFile.h"
 #include "SampleProjects.h"
-#include "gameserver/CompilerMessages.h"
 #include "ServerLayout.h"
 #include "TestFiles.h"
 
